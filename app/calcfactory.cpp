@@ -1,0 +1,21 @@
+#include "calcfactory.h"
+#include "calcwindow.h"
+
+#include "bank/bancairewindow.h"
+#include "commercial/commercialwindow.h"
+
+namespace kalmora {
+
+CalcWindow *createCalcWindow(CalcKind kind)
+{
+    switch (kind) {
+    case CalcKind::Bancaire: return new bank::Bancaire;
+    case CalcKind::Commercial: return new commercial::Commercial;
+    case CalcKind::Financier:
+    case CalcKind::Statistique:
+    case CalcKind::Utilites: break;
+    }
+    return new CalcWindow(kind);
+}
+
+} // namespace kalmora

@@ -1,0 +1,67 @@
+#include "calcwindow.h"
+
+#include "common/tabcontrol.h"
+#include "common/twips.h"
+
+#include <QPainter>
+
+namespace kalmora {
+
+CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+{
+    const WindowSpec &spec = windowSpec(kind);
+    setObjectName(spec.name);
+    setWindowTitle(spec.caption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const Rgb &c = spec.tabColour;
+    m_tabs = new TabControl(QColor(c.red, c.green, c.blue), this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(twipsRect(spec.tabTwips.x(), spec.tabTwips.y(), spec.tabTwips.width(),
+                                  spec.tabTwips.height()));
+    for (const QString &caption : spec.tabs)
+        m_tabs->addTab(caption);
+    m_tabs->setCurrentIndex(spec.firstTab);
+    connect(m_tabs, &TabControl::tabClicked, this, &CalcWindow::tabClicked);
+}
+
+QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }
+
+int CalcWindow::outerWidthTwips() const
+{
+    const QWidget *frame = parentWidget() ? parentWidget() : this;
+    return frame->width() * kTwipsPerPixel;
+}
+
+void CalcWindow::paintBackground(QPainter &painter) const
+{
+    const qint64 width = outerWidthTwips();
+    const qint64 band = bandSize(int(width));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    for (int k = 0; k <= 64; ++k) {
+        const Rgb c = bandColour(m_kind, k);
+        const QColor colour(c.red, c.green, c.blue);
+        const qreal start = qreal(k * band);
+        const QRectF horizontal(0, start, qreal(width), qreal(band));
+        const QRectF vertical(start, 0, qreal(band), qreal(width));
+        if (m_kind == CalcKind::Utilites) {
+            painter.fillRect(vertical, colour);
+            painter.fillRect(horizontal, colour);
+        } else {
+            painter.fillRect(horizontal, colour);
+            painter.fillRect(vertical, colour);
+        }
+    }
+    painter.restore();
+}
+
+void CalcWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    paintBackground(painter);
+}
+
+} // namespace kalmora

@@ -1,0 +1,43 @@
+// The frame shared by the five calculator windows: the tab control SSTab1 at
+// its place, the gradient background, and the tab clicks the main window
+// turns into status texts.
+#pragma once
+
+#include "windowspecs.h"
+
+#include <QWidget>
+
+class QPainter;
+
+namespace kalmora {
+
+class TabControl;
+
+class CalcWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalcWindow(CalcKind kind, QWidget *parent = nullptr);
+
+    CalcKind kind() const { return m_kind; }
+    TabControl *tabControl() const { return m_tabs; }
+    // The page of tab `index`, on which that tab's controls are placed in
+    // twips from the tab control's top-left corner.
+    QWidget *tabPage(int index) const;
+
+    // Width of the window with its frame, in twips (the gradient's measure).
+    int outerWidthTwips() const;
+    // Paints the 65-band gradient on the window's inner area.
+    void paintBackground(QPainter &painter) const;
+
+signals:
+    void tabClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CalcKind m_kind;
+    TabControl *m_tabs;
+};
+
+} // namespace kalmora

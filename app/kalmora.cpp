@@ -1,0 +1,171 @@
+#include "kalmora.h"
+#include "calcfactory.h"
+#include "calcwindow.h"
+#include "infoboxes.h"
+#include "statusbar.h"
+
+#include "common/messages.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+namespace kalmora {
+
+const QString kMenuBarText = QStringLiteral(" Prêt. Veuillez choisir un programme dans la barre de menus.");
+const QString kLoadingText = QStringLiteral(" Chargement en cours, veuillez patienter...");
+const QString kTabBarText = QStringLiteral(" Prêt. Veuillez choisir une application dans la barre d'onglets.");
+const QString kCloseHintText =
+    QStringLiteral(" Pour décharger l'application, veuillez cliquer sur le bouton à la croix.");
+
+Kalmora::Kalmora(QWidget *parent)
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this))
+{
+    setObjectName(QStringLiteral("Kalmora"));
+    setWindowTitle(kProgramName);
+    m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    m_mdi->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdi);
+    setStatusBar(m_statusBar);
+    buildMenus();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
+    setStatusText(kMenuBarText);
+}
+
+Kalmora::~Kalmora()
+{
+    // The calculator windows go first, while the status bar they write to still exists.
+    for (auto &window : m_windows)
+        if (window)
+            window->removeEventFilter(this);
+}
+
+void Kalmora::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    auto command = [this, bar](const char *name, const QString &caption, auto slot) {
+        QAction *action = bar->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    command("mnuBancaire", QStringLiteral("Calculs bancaires"), &Kalmora::mnuBancaireClick);
+    command("mnuCommercial", QStringLiteral("Calculs commerciaux"), &Kalmora::mnuCommercialClick);
+    command("mnuFinancier", QStringLiteral("Calculs financiers"), &Kalmora::mnuFinancierClick);
+    command("mnuStatistiques", QStringLiteral("Calculs statistiques"), &Kalmora::mnuStatistiquesClick);
+    command("mnuUtilité", QStringLiteral("Calculs utilitaires"), &Kalmora::mnuUtiliteClick);
+
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, auto slot) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    QMenu *about = bar->addMenu(QStringLiteral("A propos"));
+    about->setObjectName(QStringLiteral("mnuApropos"));
+    about->menuAction()->setObjectName(QStringLiteral("mnuApropos"));
+    item(about, "mnuProgramme", QStringLiteral("Programme"), &showProgramBox);
+    item(about, "mnuAuteur", QStringLiteral("Auteur"), &Kalmora::mnuAuteurClick);
+    item(about, "mnuMaster", QStringLiteral("Brenlo"), &showBrenloBox);
+    item(about, "MnuCopyrit", QStringLiteral("Droits d'auteur"), &showCopyrightBox);
+
+    QMenu *info = bar->addMenu(QStringLiteral("?"));
+    info->setObjectName(QStringLiteral("mnuIntero"));
+    info->menuAction()->setObjectName(QStringLiteral("mnuIntero"));
+    item(info, "MnuReso", QStringLiteral("Résolution"), &showResolutionBox);
+    item(info, "MnuAide", QStringLiteral("Aide"), &showHelpBox);
+    item(info, "MnuAfas", QStringLiteral("AFAS"), &showAfasBox);
+    item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
+}
+
+QString Kalmora::statusText() const { return m_statusBar->text(); }
+
+void Kalmora::setStatusText(const QString &text) { m_statusBar->setText(text); }
+
+CalcWindow *Kalmora::calcWindow(CalcKind kind) const
+{
+    QMdiSubWindow *sub = subWindow(kind);
+    return sub ? qobject_cast<CalcWindow *>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow *Kalmora::subWindow(CalcKind kind) const { return m_windows[static_cast<int>(kind)]; }
+
+void Kalmora::openCalculator(CalcKind kind)
+{
+    setStatusText(kLoadingText);
+    m_statusBar->repaint();   // seen while the window is being built, not at the next idle
+    QPointer<QMdiSubWindow> &sub = m_windows[static_cast<int>(kind)];
+    if (sub) {
+        if (m_mdi->activeSubWindow() == sub)
+            setStatusText(kTabBarText);
+        else
+            m_mdi->setActiveSubWindow(sub);
+        if (sub->isMinimized())
+            sub->showMaximized();
+        return;
+    }
+    CalcWindow *window = createCalcWindow(kind);
+    sub = m_mdi->addSubWindow(window);
+    sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
+    connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
+    sub->showMaximized();
+    m_mdi->setActiveSubWindow(sub);
+}
+
+void Kalmora::subWindowActivated(QMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    window->widget()->update();
+    setStatusText(kTabBarText);
+}
+
+bool Kalmora::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(watched);
+    if (!sub)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        setStatusText(sub->isMinimized() ? kMenuBarText : kTabBarText);
+        sub->widget()->update();
+        break;
+    case QEvent::WindowStateChange: {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (sub->isMinimized())
+            setStatusText(kMenuBarText);
+        else if (change->oldState() & Qt::WindowMinimized) {
+            setStatusText(kTabBarText);
+            // Calculator windows live maximised: restoring one brings it back so.
+            if (!(sub->windowState() & Qt::WindowMaximized))
+                QTimer::singleShot(0, sub, [sub] { sub->showMaximized(); });
+        }
+        break;
+    }
+    case QEvent::Close:
+        setStatusText(kMenuBarText);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Kalmora::closeEvent(QCloseEvent *event)
+{
+    // Closing the program closes every calculator window; nothing is asked.
+    m_mdi->closeAllSubWindows();
+    QMainWindow::closeEvent(event);
+}
+
+void Kalmora::mnuAuteurClick()
+{
+    auto *dialog = new Auteur(this);
+    dialog->setModal(true);
+    dialog->show();
+}
+
+} // namespace kalmora

@@ -1,0 +1,62 @@
+// The main window: menus, status bar, and the life of the calculator windows.
+#pragma once
+
+#include "windowspecs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kalmora {
+
+class CalcWindow;
+class StatusBar;
+
+class Kalmora : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Kalmora(QWidget *parent = nullptr);
+    ~Kalmora() override;
+
+    QString statusText() const;
+    void setStatusText(const QString &text);
+    StatusBar *statusBar1() const { return m_statusBar; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // The open calculator window of that kind (nullptr when closed) and the
+    // frame that holds it inside the work area.
+    CalcWindow *calcWindow(CalcKind kind) const;
+    QMdiSubWindow *subWindow(CalcKind kind) const;
+
+    // Opens a calculator window, creating it on first use.
+    void openCalculator(CalcKind kind);
+
+    void mnuBancaireClick() { openCalculator(CalcKind::Bancaire); }
+    void mnuCommercialClick() { openCalculator(CalcKind::Commercial); }
+    void mnuFinancierClick() { openCalculator(CalcKind::Financier); }
+    void mnuStatistiquesClick() { openCalculator(CalcKind::Statistique); }
+    void mnuUtiliteClick() { openCalculator(CalcKind::Utilites); }
+    void mnuAuteurClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void subWindowActivated(QMdiSubWindow *window);
+
+    QMdiArea *m_mdi;
+    StatusBar *m_statusBar;
+    QPointer<QMdiSubWindow> m_windows[5];
+};
+
+// The texts of the status bar.
+extern const QString kMenuBarText;
+extern const QString kLoadingText;
+extern const QString kTabBarText;
+extern const QString kCloseHintText;
+
+} // namespace kalmora

@@ -1,0 +1,22 @@
+// Kalmora 96: starts the main window.
+#include "app/kalmora.h"
+#include "app/setup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    if (!kalmora::displayAvailable()) {
+        std::fprintf(stderr, "Kalmora 96 a besoin d'un affichage graphique : aucun n'est disponible "
+                             "(variable DISPLAY ou WAYLAND_DISPLAY absente).\n");
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    kalmora::setUpApplication(app);
+    kalmora::Kalmora window;
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,58 @@
+#include "windowspecs.h"
+
+#include "common/money.h"
+
+#include <algorithm>
+
+namespace kalmora {
+
+const WindowSpec &windowSpec(CalcKind kind)
+{
+    static const WindowSpec specs[] = {
+        {QStringLiteral("Bancaire"), QStringLiteral(" Calculs bancaires."), QStringLiteral("mnuBancaire"),
+         QRect(240, 540, 11535, 7215), {128, 128, 0},
+         {QStringLiteral("Taux réel - Jours à courir"), QStringLiteral("Equivalence d'effets"),
+          QStringLiteral("Valeur actuelle"), QStringLiteral("Crédit")}, 0},
+        {QStringLiteral("Commercial"), QStringLiteral(" Calculs commerciaux."), QStringLiteral("mnuCommercial"),
+         QRect(1800, 180, 8655, 7575), {0, 128, 0},
+         {QStringLiteral("Montants"), QStringLiteral("Coefficient"), QStringLiteral("Taux"),
+          QStringLiteral("Taxe"), QStringLiteral("Prix de vente")}, 0},
+        {QStringLiteral("Financier"), QStringLiteral(" Calculs financiers."), QStringLiteral("mnuFinancier"),
+         QRect(600, 360, 10935, 7575), {192, 0, 192},
+         {QStringLiteral("Amortissement linéaire"), QStringLiteral("Amortissement dégressif"),
+          QStringLiteral("Prêt"), QStringLiteral("Simples"), QStringLiteral("Composés")}, 2},
+        {QStringLiteral("Statistique"), QStringLiteral(" Calculs statistiques."), QStringLiteral("mnuStatistiques"),
+         QRect(960, 480, 9975, 6975), {255, 128, 128},
+         {QStringLiteral("Tableaux"), QStringLiteral("Suite arithmétique"), QStringLiteral("Suite géométrique")}, 0},
+        {QStringLiteral("Utilités"), QStringLiteral(" Calculs utilitaires."), QStringLiteral("mnuUtilité"),
+         QRect(360, 480, 11175, 7335), {0, 0, 255},
+         {QStringLiteral("Conversions"), QStringLiteral("Fonctions"), QStringLiteral("Pensions alimentaires"),
+          QStringLiteral("Système"), QStringLiteral("Electronique")}, 0},
+    };
+    return specs[static_cast<int>(kind)];
+}
+
+int bandSize(int outerWidthTwips) { return roundToInteger(outerWidthTwips / 64.0); }
+
+Rgb bandColour(CalcKind kind, int k)
+{
+    auto r = [](double v) { return std::min<int>(255, roundToInteger(v)); };
+    switch (kind) {
+    case CalcKind::Bancaire: return {r(3.5 * k), r(3 * k), r(k)};
+    case CalcKind::Commercial: return {r(1.25 * k), r(2.5 * k), r(k)};
+    case CalcKind::Financier: return {r(3.25 * k), r(1.5 * k), r(3.25 * k)};
+    case CalcKind::Statistique: return {r(5 * k), r(2 * k), r(2 * k)};
+    case CalcKind::Utilites: return {r(2 * k), r(4 * k), r(8 * k)};
+    }
+    return {};
+}
+
+int bandAt(int xTwips, int yTwips, int bandSizeTwips)
+{
+    if (bandSizeTwips <= 0 || xTwips < 0 || yTwips < 0)
+        return -1;
+    const int k = std::max(xTwips / bandSizeTwips, yTwips / bandSizeTwips);
+    return k <= 64 ? k : -1;
+}
+
+} // namespace kalmora

@@ -1,0 +1,44 @@
+// Every message box and input box of the program goes through this service,
+// so that the acceptance runner can record and answer them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kalmora {
+
+// Icon numbers of the message boxes.
+enum MessageIcon { IconCritical = 16, IconQuestion = 32, IconExclamation = 48, IconInformation = 64 };
+
+inline const QString kProgramName = QStringLiteral("Kalmora 96");
+inline const QString kErrorTitle = QStringLiteral(" Erreur.");
+inline const QString kWarningTitle = QStringLiteral(" Avertissement.");
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Modal box with one OK button. Line breaks in the prompt are "\r\n".
+    virtual void message(const QString &prompt, int icon, const QString &title) = 0;
+    // Modal box with an empty entry line, OK and "Annuler"; the empty text when cancelled.
+    virtual QString input(const QString &prompt, const QString &title) = 0;
+    // Hands a document to the desktop's program for its file type.
+    virtual void openDocument(const QString &path) = 0;
+
+    static MessageService &current();
+    // Installs a service (not owned); nullptr puts the real dialogs back.
+    static void install(MessageService *service);
+};
+
+// Shorthands used by the calculators.
+void messageBox(const QString &prompt, int icon, const QString &title);
+void errorBox(const QString &prompt);            // icon 48, title " Erreur."
+void overflowBox();                              // a result beyond what can be computed
+QString inputBox(const QString &prompt, const QString &title = kProgramName);
+void openDocument(const QString &path);
+
+// Lines joined by "\r\n", as the prompts of the program are written.
+QString joinLines(const QStringList &lines);
+
+} // namespace kalmora

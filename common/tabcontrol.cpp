@@ -1,0 +1,65 @@
+#include "tabcontrol.h"
+
+#include <QPainter>
+
+namespace kalmora {
+
+TabControl::TabControl(const QColor &pageColour, QWidget *parent)
+    : QWidget(parent), m_bar(new QTabBar(this)), m_colour(pageColour)
+{
+    m_bar->setExpanding(true);
+    m_bar->setDrawBase(false);
+    m_bar->setUsesScrollButtons(false);
+    m_bar->setElideMode(Qt::ElideNone);
+    connect(m_bar, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            emit tabClicked(index);
+    });
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+        showCurrentPage();
+        emit currentChanged(index);
+    });
+}
+
+QWidget *TabControl::addTab(const QString &caption)
+{
+    auto *page = new QWidget(this);
+    page->setGeometry(rect());
+    page->hide();
+    m_pages.append(page);
+    m_bar->addTab(caption);
+    showCurrentPage();
+    return page;
+}
+
+void TabControl::setCurrentIndex(int index) { m_bar->setCurrentIndex(index); }
+
+void TabControl::showCurrentPage()
+{
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages.at(i)->setVisible(i == m_bar->currentIndex());
+    m_bar->raise();
+}
+
+void TabControl::resizeEvent(QResizeEvent *)
+{
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    for (QWidget *page : m_pages)
+        page->setGeometry(rect());
+}
+
+void TabControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int top = m_bar->sizeHint().height();
+    const QRect body(0, top - 1, width(), height() - top + 1);
+    painter.fillRect(body, m_colour);
+    painter.setPen(Qt::white);
+    painter.drawLine(body.topLeft(), body.bottomLeft());
+    painter.drawLine(body.topLeft(), body.topRight());
+    painter.setPen(Qt::black);
+    painter.drawLine(body.topRight(), body.bottomRight());
+    painter.drawLine(body.bottomLeft(), body.bottomRight());
+}
+
+} // namespace kalmora

@@ -1,0 +1,43 @@
+// The tab control of the calculator windows. Controls on a tab are placed in
+// twips from the control's own top-left corner, tab strip included, so each
+// page covers the whole control; the strip stays on top.
+#pragma once
+
+#include <QColor>
+#include <QTabBar>
+#include <QVector>
+#include <QWidget>
+
+namespace kalmora {
+
+class TabControl : public QWidget {
+    Q_OBJECT
+public:
+    TabControl(const QColor &pageColour, QWidget *parent = nullptr);
+
+    // Adds a tab and returns its page, on which the tab's controls go.
+    QWidget *addTab(const QString &caption);
+    QWidget *page(int index) const { return m_pages.value(index); }
+    int count() const { return m_pages.size(); }
+    int currentIndex() const { return m_bar->currentIndex(); }
+    void setCurrentIndex(int index);
+    QString tabCaption(int index) const { return m_bar->tabText(index); }
+    QTabBar *tabBar() const { return m_bar; }
+
+signals:
+    void tabClicked(int index);   // every click on a tab, the shown one included
+    void currentChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void showCurrentPage();
+
+    QTabBar *m_bar;
+    QVector<QWidget *> m_pages;
+    QColor m_colour;
+};
+
+} // namespace kalmora

@@ -1,0 +1,85 @@
+#include "widgets.h"
+#include "fields.h"
+#include "maskedbox.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kalmora {
+
+void place(QWidget *widget, const QString &name, int left, int top, int width, int height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+ClickLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                  int height, bool bordered)
+{
+    auto *widget = new ClickLabel(caption, parent, bordered);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+MaskEdBox *maskedBox(QWidget *parent, const QString &name, const QString &mask, int left, int top, int width,
+                     int height)
+{
+    auto *widget = new MaskEdBox(mask, parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+TextBox *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                 bool rightAligned)
+{
+    auto *widget = new TextBox(parent, rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                           int width, int height)
+{
+    auto *widget = new QRadioButton(caption, parent);
+    // Every option button goes into a QButtonGroup of its window: the groups
+    // cross tabs and frames, which automatic exclusivity cannot do.
+    widget->setAutoExclusive(false);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                    int height)
+{
+    auto *widget = new QCheckBox(caption, parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                           int width, int height)
+{
+    auto *widget = new QPushButton(caption, parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *widget = new ListBox(parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                 int height)
+{
+    auto *widget = new QGroupBox(caption, parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+
+} // namespace kalmora

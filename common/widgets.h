@@ -1,0 +1,39 @@
+// Creating the controls of a calculator tab at their place in twips, each
+// with its object name.
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace kalmora {
+
+class ClickLabel;
+class ListBox;
+class MaskEdBox;
+class TextBox;
+
+// Places `widget` at left, top (twips) with that size and object name.
+void place(QWidget *widget, const QString &name, int left, int top, int width, int height);
+
+ClickLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                  int height, bool bordered = false);
+MaskEdBox *maskedBox(QWidget *parent, const QString &name, const QString &mask, int left, int top, int width,
+                     int height);
+TextBox *textBox(QWidget *parent, const QString &name, int left, int top, int width, int height,
+                 bool rightAligned = true);
+QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                           int width, int height);
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                    int height);
+QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                           int width, int height);
+ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                 int height);
+
+} // namespace kalmora

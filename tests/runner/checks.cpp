@@ -1,0 +1,212 @@
+// What the person then sees: texts, states, the status text, message and
+// input boxes, grids, lists, colours, the background, windows and tabs.
+#include "driver.h"
+
+#include "app/calcwindow.h"
+#include "app/kalmora.h"
+#include "common/tabcontrol.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+namespace scenarios {
+
+namespace {
+
+std::optional<Failure> compare(const QString &expected, const QString &found)
+{
+    if (expected == found)
+        return std::nullopt;
+    return Failure{QStringLiteral("\"%1\"").arg(expected), QStringLiteral("\"%1\"").arg(found)};
+}
+
+QString quoted(const QString &text) { return QStringLiteral("\"%1\"").arg(text); }
+
+QString colourText(const QColor &c) { return QStringLiteral("%1 %2 %3").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+QStringList listItems(const QObject *object, bool &ok)
+{
+    QStringList items;
+    ok = true;
+    if (auto *list = qobject_cast<const QListWidget *>(object)) {
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+    } else if (auto *combo = qobject_cast<const QComboBox *>(object)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    } else {
+        ok = false;
+    }
+    return items;
+}
+
+std::optional<Failure> checkState(const QObject *object, const QString &state)
+{
+    auto *widget = qobject_cast<const QWidget *>(object);
+    auto *action = qobject_cast<const QAction *>(object);
+    auto *button = qobject_cast<const QAbstractButton *>(object);
+    bool holds = false;
+    if (state == u"enabled" || state == u"disabled") {
+        const bool enabled = widget ? widget->isEnabled() : action && action->isEnabled();
+        holds = enabled == (state == u"enabled");
+    } else if (state == u"visible" || state == u"hidden") {
+        const bool visible = widget ? shownOnItsTab(widget) : action && action->isVisible();
+        holds = visible == (state == u"visible");
+    } else if (state == u"checked" || state == u"unchecked") {
+        const bool checked = button ? button->isChecked() : action && action->isChecked();
+        holds = checked == (state == u"checked");
+    } else {
+        return Failure{QStringLiteral("a known state"), state};
+    }
+    if (holds)
+        return std::nullopt;
+    return Failure{state, QStringLiteral("not %1").arg(state)};
+}
+
+} // namespace
+
+std::optional<Failure> Driver::check(const Command &c)
+{
+    const QString &name = c.name;
+    QString why;
+    auto arg = [&c](int i) { return c.args.at(i).text; };
+    auto number = [&c](int i) { return c.args.at(i).text.toInt(); };
+
+    if (name == u"expect-status")
+        return compare(arg(0), m_main.statusText());
+    if (name == u"expect-message" || name == u"expect-input") {
+        const bool isMessage = name == u"expect-message";
+        QQueue<Recorded> &queue = isMessage ? m_recorder.messages : m_recorder.inputs;
+        const QString expected = isMessage ? QStringLiteral("%1 \"%2\" \"%3\"").arg(arg(0), arg(1), arg(2))
+                                           : QStringLiteral("\"%1\" \"%2\"").arg(arg(0), arg(1));
+        if (queue.isEmpty())
+            return Failure{expected, isMessage ? QStringLiteral("no message box") : QStringLiteral("no input box")};
+        const Recorded box = queue.dequeue();
+        const bool anyPrompt = isMessage && !c.args.at(2).quoted;
+        const bool same = isMessage ? box.icon == number(0) && box.title == arg(1) && (anyPrompt || box.prompt == arg(2))
+                                    : box.title == arg(0) && box.prompt == arg(1);
+        if (same)
+            return std::nullopt;
+        return Failure{expected, isMessage ? QStringLiteral("%1 \"%2\" \"%3\"").arg(box.icon).arg(box.title, box.prompt)
+                                           : QStringLiteral("\"%1\" \"%2\"").arg(box.title, box.prompt)};
+    }
+    if (name == u"expect-document") {
+        if (m_recorder.documents.isEmpty())
+            return Failure{quoted(arg(0)), QStringLiteral("no document")};
+        QString path = m_recorder.documents.dequeue();
+        path = path.mid(qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+        return compare(arg(0), path);
+    }
+    if (name == u"expect-open" || name == u"expect-closed") {
+        const bool open = window(arg(0), why) != nullptr;
+        if (open == (name == u"expect-open"))
+            return std::nullopt;
+        return Failure{open ? QStringLiteral("closed") : QStringLiteral("open"), open ? QStringLiteral("open") : QStringLiteral("closed")};
+    }
+    if (name == u"expect-active" || name == u"expect-tab" || name == u"expect-pixel") {
+        kalmora::CalcWindow *calc = calcWindow(arg(0));
+        if (!calc)
+            return Failure{QStringLiteral("window %1 open").arg(arg(0)), QStringLiteral("closed")};
+        if (name == u"expect-active") {
+            QMdiSubWindow *active = m_main.mdiArea()->activeSubWindow();
+            const QString found = active && active->widget() ? active->widget()->objectName() : QStringLiteral("none");
+            return compare(arg(0), found);
+        }
+        if (name == u"expect-tab")
+            return compare(arg(1), withoutMnemonics(calc->tabControl()->tabCaption(calc->tabControl()->currentIndex())));
+        QImage image(calc->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        calc->paintBackground(painter);
+        painter.end();
+        const QPoint at(number(1) / 15, number(2) / 15);
+        if (!image.rect().contains(at))
+            return Failure{QStringLiteral("a point inside the window"), QStringLiteral("%1, %2 pixels").arg(at.x()).arg(at.y())};
+        return compare(QStringLiteral("%1 %2 %3").arg(arg(3), arg(4), arg(5)), colourText(image.pixelColor(at)));
+    }
+
+    QObject *object = target(arg(0), why);
+    if (!object)
+        return Failure{arg(0), why};
+    auto *widget = qobject_cast<QWidget *>(object);
+
+    if (name == u"expect")
+        return compare(arg(1), shownText(object));
+    if (name == u"expect-state") {
+        for (int i = 1; i < c.args.size(); ++i)
+            if (auto failure = checkState(object, arg(i)))
+                return failure;
+        return std::nullopt;
+    }
+    if (name == u"expect-list" || name == u"expect-count") {
+        bool ok = false;
+        const QStringList items = listItems(object, ok);
+        if (!ok)
+            return Failure{QStringLiteral("a list box"), arg(0)};
+        if (name == u"expect-count")
+            return compare(arg(1), QString::number(items.size()));
+        QStringList expected;
+        for (int i = 1; i < c.args.size(); ++i)
+            expected << quoted(arg(i));
+        QStringList found;
+        for (const QString &item : items)
+            found << quoted(item);
+        return compare(expected.join(u' '), found.join(u' '));
+    }
+    if (name == u"expect-cell" || name == u"expect-rows") {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || !view->model())
+            return Failure{QStringLiteral("a grid"), arg(0)};
+        QAbstractItemModel *model = view->model();
+        if (name == u"expect-rows")
+            return compare(arg(1), QString::number(model->rowCount()));
+        const int row = number(1), column = number(2);
+        if (row < 0 || column < 0 || row >= model->rowCount() || column >= model->columnCount())
+            return Failure{QStringLiteral("cell %1, %2").arg(row).arg(column), QStringLiteral("outside the grid")};
+        return compare(arg(3), model->index(row, column).data().toString());
+    }
+    if (name == u"expect-color") {
+        if (!widget)
+            return Failure{QStringLiteral("a control"), arg(0)};
+        const QVariant property = widget->property("color");
+        const QColor colour = property.canConvert<QColor>() && property.value<QColor>().isValid()
+                                  ? property.value<QColor>()
+                                  : widget->palette().color(widget->backgroundRole());
+        return compare(QStringLiteral("%1 %2 %3").arg(arg(1), arg(2), arg(3)), colourText(colour));
+    }
+    return Failure{QStringLiteral("a known check"), name};
+}
+
+std::optional<Failure> Driver::run(const Command &command)
+{
+    std::optional<Failure> result =
+        command.name.startsWith(QStringLiteral("expect")) ? check(command) : act(command);
+    settle();
+    return result;
+}
+
+std::optional<Failure> Driver::finish()
+{
+    if (m_recorder.unansweredInputs > 0)
+        return Failure{QStringLiteral("an answer for every input box"),
+                       QStringLiteral("%1 input box(es) opened with no answer queued").arg(m_recorder.unansweredInputs)};
+    if (!m_recorder.messages.isEmpty()) {
+        const Recorded &box = m_recorder.messages.head();
+        return Failure{QStringLiteral("no message box left unchecked"),
+                       QStringLiteral("%1 \"%2\" \"%3\"").arg(box.icon).arg(box.title, box.prompt)};
+    }
+    if (!m_recorder.inputs.isEmpty())
+        return Failure{QStringLiteral("no input box left unchecked"), quoted(m_recorder.inputs.head().prompt)};
+    if (!m_recorder.documents.isEmpty())
+        return Failure{QStringLiteral("no document left unchecked"), quoted(m_recorder.documents.head())};
+    return std::nullopt;
+}
+
+} // namespace scenarios

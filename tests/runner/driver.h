@@ -1,0 +1,58 @@
+// Plays the commands of a case against a freshly started main window.
+#pragma once
+
+#include "recorder.h"
+#include "scenariofile.h"
+
+#include <QString>
+#include <optional>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace kalmora {
+class Kalmora;
+class CalcWindow;
+}
+
+namespace scenarios {
+
+// A failed command: what was expected and what was found.
+struct Failure {
+    QString expected;
+    QString found;
+};
+
+class Driver {
+public:
+    Driver(kalmora::Kalmora &main, Recorder &recorder) : m_main(main), m_recorder(recorder) {}
+
+    std::optional<Failure> run(const Command &command);
+    // What is left unchecked at the end of a case, if anything.
+    std::optional<Failure> finish();
+
+private:
+    std::optional<Failure> act(const Command &command);
+    std::optional<Failure> check(const Command &command);
+
+    // Targets. Each returns nullptr and fills `why` when the target is missing.
+    QWidget *window(const QString &name, QString &why) const;
+    QObject *target(const QString &spec, QString &why) const;
+    QWidget *widgetTarget(const QString &spec, QString &why) const;
+    kalmora::CalcWindow *calcWindow(const QString &name) const;
+
+    kalmora::Kalmora &m_main;
+    Recorder &m_recorder;
+};
+
+// The text a control shows, as a person reads it.
+QString shownText(const QObject *object);
+// A caption without its "&" shortcut marks ("&&" stands for "&").
+QString withoutMnemonics(QString text);
+// Shown to a person: the control and every parent up to its tab page.
+bool shownOnItsTab(const QWidget *widget);
+// Drains the event queue, deferred deletions included.
+void settle();
+
+} // namespace scenarios
