@@ -1,0 +1,31 @@
+#include "discount.h"
+
+#include <cmath>
+
+namespace kalmora::bank {
+
+Discount discountBill(Money nominal, double days, double ratePercent)
+{
+    const double v = nominal.toNumber();
+    const Money after = Money::fromNumber(v - ratePercent * (days * v) / kYearDaysPercent);
+    return {after, nominal - after};
+}
+
+Money commissionVat(Money commissions)
+{
+    return Money::fromNumber(commissions.toNumber() * kCommissionVatFactor);
+}
+
+RealRate realRate(Money agios, Money nominal, double days)
+{
+    RealRate result;
+    result.rateBase = nominal.toNumber() * days / kYearDaysPercent;
+    if (result.rateBase == 0 || !std::isfinite(result.rateBase))
+        return result;
+    const double rate = agios.toNumber() / result.rateBase;
+    if (std::isfinite(rate))
+        result.rate = rate;
+    return result;
+}
+
+} // namespace kalmora::bank

@@ -1,0 +1,104 @@
+// Discounting a bill: the discount, the VAT on the commissions and the real
+// rate of all the charges.
+#include "bank/discount.h"
+
+#include <QTest>
+
+#include <optional>
+
+using kalmora::Money;
+using kalmora::Overflow;
+using namespace kalmora::bank;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+Money francs(double value) { return Money::fromNumber(value); }
+} // namespace
+
+class TstDiscount : public QObject {
+    Q_OBJECT
+private slots:
+    void discount_data()
+    {
+        QTest::addColumn<double>("nominal");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<qint64>("afterDiscount");   // ten-thousandths
+        QTest::addColumn<qint64>("discount");
+        QTest::newRow("10 000,00 F, 90 days at 12,00 %") << 10000.0 << 90.0 << 12.0 << qint64(97000000) << qint64(3000000);
+        QTest::newRow("1 234,56 F, 47 days at 9,35 %: stored to the ten-thousandth")
+            << 1234.56 << 47.0 << 9.35 << qint64(12194898) << qint64(150702);
+        QTest::newRow("no days to run") << 10000.0 << 0.0 << 12.0 << qint64(100000000) << qint64(0);
+        QTest::newRow("nothing typed") << 0.0 << 0.0 << 0.0 << qint64(0) << qint64(0);
+        QTest::newRow("negative days give a negative discount") << 10000.0 << -90.0 << 12.0 << qint64(103000000)
+                                                                << qint64(-3000000);
+    }
+    void discount()
+    {
+        QFETCH(double, nominal);
+        QFETCH(double, days);
+        QFETCH(double, rate);
+        QFETCH(qint64, afterDiscount);
+        QFETCH(qint64, discount);
+        const Discount result = discountBill(francs(nominal), days, rate);
+        QCOMPARE(result.valueAfterDiscount.raw(), afterDiscount);
+        QCOMPARE(result.discountAmount.raw(), discount);
+    }
+
+    void discountBeyondMoneyOverflows()
+    {
+        QVERIFY_THROWS_EXCEPTION(Overflow, discountBill(francs(99999999999.99), 1e12, 99.99));
+    }
+
+    void commissionVat_data()
+    {
+        QTest::addColumn<double>("commissions");
+        QTest::addColumn<qint64>("vat");
+        QTest::newRow("50,00 F of commissions") << 50.0 << qint64(103000);
+        QTest::newRow("12,34 F of commissions") << 12.34 << qint64(25420);
+        QTest::newRow("one centime: 0,00206 stored as 0,0021") << 0.01 << qint64(21);
+        QTest::newRow("largest commissions of the field") << 999999.99 << qint64(2059999979);
+        QTest::newRow("no commissions") << 0.0 << qint64(0);
+    }
+    void commissionVat()
+    {
+        QFETCH(double, commissions);
+        QFETCH(qint64, vat);
+        QCOMPARE(kalmora::bank::commissionVat(francs(commissions)).raw(), vat);
+    }
+
+    void realRate_data()
+    {
+        QTest::addColumn<double>("agios");
+        QTest::addColumn<double>("nominal");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("rateBase");
+        QTest::addColumn<std::optional<double>>("rate");
+        QTest::newRow("discount at 12 % plus 50 F of commissions") << 360.30 << 10000.0 << 90.0 << 25.0
+                                                                   << std::optional<double>(14.412);
+        QTest::newRow("25 F of fees plus 50 F of commissions") << 85.30 << 10000.0 << 90.0 << 25.0
+                                                               << std::optional<double>(3.412);
+        QTest::newRow("no charges") << 0.0 << 10000.0 << 90.0 << 25.0 << std::optional<double>(0.0);
+        QTest::newRow("no days: no rate") << 360.30 << 10000.0 << 0.0 << 0.0 << std::optional<double>();
+        QTest::newRow("no nominal value: no rate") << 360.30 << 0.0 << 90.0 << 0.0 << std::optional<double>();
+        QTest::newRow("days beyond any number: no rate") << 360.30 << 10000.0 << 1e305 << qInf()
+                                                         << std::optional<double>();
+    }
+    void realRate()
+    {
+        QFETCH(double, agios);
+        QFETCH(double, nominal);
+        QFETCH(double, days);
+        QFETCH(double, rateBase);
+        QFETCH(std::optional<double>, rate);
+        const RealRate result = kalmora::bank::realRate(francs(agios), francs(nominal), days);
+        QCOMPARE(result.rateBase, rateBase);
+        QCOMPARE(result.rate.has_value(), rate.has_value());
+        if (rate)
+            QCOMPARE(*result.rate, *rate);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstDiscount)
+#include "tst_discount.moc"
