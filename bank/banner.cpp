@@ -1,0 +1,27 @@
+#include "banner.h"
+
+#include "common/fields.h"
+#include "common/widgets.h"
+
+namespace kalmora::bank {
+
+ClickLabel *banner(QWidget *page, const QString &name)
+{
+    ClickLabel *banner = label(page, name,
+        QStringLiteral("Il est convenu que vous ayez fait les calculs avec le programme connexe : "
+                       "Taux réel - Jours à courir."),
+        120, 480, 11295, 300);
+    banner->setAlignment(Qt::AlignCenter);
+    fillBackground(banner, QColor(192, 192, 192));
+    return banner;
+}
+
+void fillBackground(ClickLabel *label, const QColor &colour)
+{
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+}
+
+} // namespace kalmora::bank
