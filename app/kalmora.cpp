@@ -111,6 +111,8 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
+    // The size it takes when another window comes to the front: the whole work area.
+    sub->resize(m_mdi->viewport()->size());
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
 }
