@@ -10,11 +10,24 @@ class QButtonGroup;
 namespace kalmora::commercial {
 
 class MontantsTab;
+class CoefficientTab;
+class TauxTab;
+class TaxeTab;
 
 // The values the tabs of the window keep while it is open; zero until set.
 struct CommercialState {
     // "Montants"
     Money amountInclTax, amountExclTax, vatAmount;
+
+    // "Coefficient" and "Taux": the two rates of the last click, in percent,
+    // and what each option last computed; "Prix de vente" reads the four
+    // results as they were last computed.
+    double firstRate = 0, secondRate = 0;
+    double minorationCoefficient = 0, majorationCoefficient = 0;
+    double cumulatedMinorationRate = 0, cumulatedMajorationRate = 0;
+
+    // "Taxe", in percent.
+    double rateOnNet = 0, rateOnGross = 0;
 };
 
 class Commercial : public CalcWindow {
@@ -31,6 +44,9 @@ private:
     CommercialState m_state;
     QButtonGroup *m_options;
     MontantsTab *m_montants;
+    CoefficientTab *m_coefficient;
+    TauxTab *m_taux;
+    TaxeTab *m_taxe;
 };
 
 } // namespace kalmora::commercial
