@@ -1,6 +1,7 @@
 #include "commercialwindow.h"
 #include "coefficienttab.h"
 #include "montantstab.h"
+#include "prixdeventetab.h"
 #include "tauxtab.h"
 #include "taxetab.h"
 
@@ -16,6 +17,7 @@ Commercial::Commercial(QWidget *parent)
     m_coefficient = new CoefficientTab(*this, tabPage(1));
     m_taux = new TauxTab(*this, tabPage(2));
     m_taxe = new TaxeTab(*this, tabPage(3));
+    m_prixDeVente = new PrixDeVenteTab(*this, tabPage(4));
 }
 
 } // namespace kalmora::commercial

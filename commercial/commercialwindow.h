@@ -13,6 +13,7 @@ class MontantsTab;
 class CoefficientTab;
 class TauxTab;
 class TaxeTab;
+class PrixDeVenteTab;
 
 // The values the tabs of the window keep while it is open; zero until set.
 struct CommercialState {
@@ -28,6 +29,13 @@ struct CommercialState {
 
     // "Taxe", in percent.
     double rateOnNet = 0, rateOnGross = 0;
+
+    // "Prix de vente"
+    Money grossPurchasePrice;
+    Money minorationAmount, netAfterMinoration;
+    Money majorationAmount, netAfterMajoration;
+    double markupCoefficient = 0, sellingCoefficient = 0;
+    Money sellingPriceExclTax, sellingVatAmount, sellingPriceInclTax;
 };
 
 class Commercial : public CalcWindow {
@@ -47,6 +55,7 @@ private:
     CoefficientTab *m_coefficient;
     TauxTab *m_taux;
     TaxeTab *m_taxe;
+    PrixDeVenteTab *m_prixDeVente;
 };
 
 } // namespace kalmora::commercial
