@@ -37,7 +37,9 @@ Kalmora::Kalmora(QWidget *parent)
 
 Kalmora::~Kalmora()
 {
-    // The calculator windows go first, while the status bar they write to still exists.
+    // The work area closes its windows while this window is half destroyed:
+    // nothing of theirs may reach it any more.
+    disconnect(m_mdi, nullptr, this, nullptr);
     for (auto &window : m_windows)
         if (window)
             window->removeEventFilter(this);
@@ -111,6 +113,8 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
+    // The size it takes when another window comes to the front: the whole work area.
+    sub->resize(m_mdi->viewport()->size());
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
 }

@@ -1,4 +1,5 @@
 #include "format.h"
+#include "decimal.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,89 +13,7 @@ namespace {
 
 // ---- exact decimal digits ----------------------------------------------------
 
-// A decimal value: sign, digits (no leading zeros, "0" for zero) and the power
-// of ten of the last digit.
-struct Decimal {
-    bool negative = false;
-    std::string digits = "0";
-    int scale = 0;
-    bool isZero() const { return digits == "0"; }
-};
-
-void dropTrailingZeros(Decimal &d)
-{
-    while (d.digits.size() > 1 && d.digits.back() == '0') {
-        d.digits.pop_back();
-        ++d.scale;
-    }
-}
-
-// The value taken to 15 significant digits. to_chars ignores the C locale, so
-// the text always has the form "-d.dddddddddddddde+xx".
-Decimal significant15(double value)
-{
-    Decimal d;
-    if (value == 0)
-        return d;
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const char *p = buf;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    d.digits.clear();
-    for (; p != res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits += *p;
-    int exponent = 0; // after "e": a sign and at least two digits
-    if (p != res.ptr && ++p != res.ptr && *p == '+')
-        ++p;
-    std::from_chars(p, res.ptr, exponent);
-    d.scale = exponent - int(d.digits.size()) + 1;
-    dropTrailingZeros(d);
-    return d;
-}
-
-// The exact value of a money amount, from its ten-thousandths.
-Decimal exactDigits(Money m)
-{
-    Decimal d;
-    const std::int64_t raw = m.raw();
-    if (raw == 0)
-        return d;
-    d.negative = raw < 0;
-    const std::uint64_t magnitude = d.negative ? 0 - std::uint64_t(raw) : std::uint64_t(raw);
-    d.digits = std::to_string(magnitude);
-    d.scale = -4;
-    dropTrailingZeros(d);
-    return d;
-}
-
-// Rounds to a multiple of 10^target, halves away from zero.
-void roundHalfAwayAt(Decimal &d, int target)
-{
-    if (d.scale >= target)
-        return;
-    const std::size_t drop = std::size_t(target - d.scale);
-    d.scale = target;
-    if (drop > d.digits.size()) { // below a tenth of the unit
-        d.digits.assign(1, '0'); // not = "0": g++ 12 -Wrestrict false positive
-        return;
-    }
-    std::string kept = d.digits.substr(0, d.digits.size() - drop);
-    if (d.digits[d.digits.size() - drop] >= '5') {
-        int i = int(kept.size()) - 1;
-        for (; i >= 0 && kept[std::size_t(i)] == '9'; --i)
-            kept[std::size_t(i)] = '0';
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[std::size_t(i)];
-    }
-    const auto first = kept.find_first_not_of('0');
-    d.digits = first == std::string::npos ? std::string("0") : kept.substr(first);
-}
+using namespace decimal;
 
 // The whole digits (empty for zero) and exactly `decimals` fraction digits of
 // a value already rounded to that many decimals.
@@ -190,7 +109,7 @@ QString applyPattern(Decimal d, const QString &patternText)
     if (p.wholePart.isEmpty() && !p.hasPoint)
         return p.prefix; // no digit position: the text alone
 
-    roundHalfAwayAt(d, -p.decimals);
+    roundAt(d, -p.decimals, Halves::AwayFromZero);
     std::string whole;
     std::string fraction;
     splitFixed(d, p.decimals, whole, fraction);

@@ -40,31 +40,38 @@ TextBox *textBox(QWidget *parent, const QString &name, int left, int top, int wi
     return widget;
 }
 
+namespace {
+// A control made from its caption, placed.
+template <class Control>
+Control *captioned(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                   int height)
+{
+    auto *widget = new Control(caption, parent);
+    place(widget, name, left, top, width, height);
+    return widget;
+}
+} // namespace
+
 QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                            int width, int height)
 {
-    auto *widget = new QRadioButton(caption, parent);
+    auto *widget = captioned<QRadioButton>(parent, name, caption, left, top, width, height);
     // Every option button goes into a QButtonGroup of its window: the groups
     // cross tabs and frames, which automatic exclusivity cannot do.
     widget->setAutoExclusive(false);
-    place(widget, name, left, top, width, height);
     return widget;
 }
 
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                     int height)
 {
-    auto *widget = new QCheckBox(caption, parent);
-    place(widget, name, left, top, width, height);
-    return widget;
+    return captioned<QCheckBox>(parent, name, caption, left, top, width, height);
 }
 
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                            int width, int height)
 {
-    auto *widget = new QPushButton(caption, parent);
-    place(widget, name, left, top, width, height);
-    return widget;
+    return captioned<QPushButton>(parent, name, caption, left, top, width, height);
 }
 
 ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
@@ -77,9 +84,7 @@ ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int wi
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height)
 {
-    auto *widget = new QGroupBox(caption, parent);
-    place(widget, name, left, top, width, height);
-    return widget;
+    return captioned<QGroupBox>(parent, name, caption, left, top, width, height);
 }
 
 } // namespace kalmora

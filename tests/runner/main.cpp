@@ -110,11 +110,11 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
     return false;
 }
 
-// The offscreen platform's notice about window size hints says nothing about
-// the program: keep the runner's output to its results.
+// The offscreen platform's notices about window size hints and the runtime
+// folder say nothing about the program: keep the runner's output to its results.
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QStringLiteral("propagateSizeHints")))
+    if (message.contains(QStringLiteral("propagateSizeHints")) || message.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }

@@ -1,0 +1,64 @@
+// The status bar: the text panel keeps its minimum width and grows with a
+// long text; the date and time panels fill themselves; without keyboard
+// indicators (no X server) the key panels are dimmed.
+#include "app/statusbar.h"
+#include "common/twips.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QTest>
+
+using namespace kalmora;
+
+class TstStatusBar : public QObject {
+    Q_OBJECT
+private slots:
+    void textPanelWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("a single space keeps the minimum") << " " << false;
+        QTest::newRow("the menu-bar text fits the minimum")
+            << " Prêt. Veuillez choisir un programme dans la barre de menus." << false;
+        QTest::newRow("a long text widens the panel") << QString(" ") + QString(120, u'W') << true;
+    }
+    void textPanelWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wider);
+        QMainWindow window;
+        auto *bar = new StatusBar(&window);
+        window.setStatusBar(bar);
+        window.resize(1600, 400);
+        window.show();
+        bar->setText(text);
+        QCoreApplication::processEvents();
+        window.layout()->activate();
+        bar->layout()->activate();
+        const int minimum = px(6440);
+        QCOMPARE(bar->text(), text);
+        if (wider)
+            QVERIFY2(bar->panel(1)->width() > minimum, qPrintable(QString::number(bar->panel(1)->width())));
+        else
+            QCOMPARE(bar->panel(1)->width(), minimum);
+    }
+
+    void selfFilledPanels()
+    {
+        StatusBar bar;
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(bar.panel(2)->text(), now.toString(QStringLiteral("dd/MM/yy")));
+        QCOMPARE(bar.panel(2)->width(), px(1000));
+        QVERIFY(bar.panel(3)->text().contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))));
+        QCOMPARE(bar.panel(4)->text(), QStringLiteral("NUM"));
+        QCOMPARE(bar.panel(5)->text(), QStringLiteral("MAJ"));
+        QCOMPARE(bar.panel(6)->text(), QStringLiteral("DEFIL"));
+        for (int panel = 4; panel <= 6; ++panel)
+            QVERIFY(!bar.panel(panel)->isEnabled());   // offscreen: no indicators to read
+    }
+};
+
+QTEST_MAIN(TstStatusBar)
+#include "tst_statusbar.moc"

@@ -1,0 +1,149 @@
+// The runner's commands on every kind of control a calculator may hold:
+// grids, scroll bars, colour squares, context menus handing documents to the
+// desktop, list boxes and input boxes. Each row plays a few lines on a fresh
+// main window whose "Prêt" tab of the financial window gets a fixture.
+#include "driver.h"
+#include "recorder.h"
+#include "scenariofile.h"
+
+#include "app/calcwindow.h"
+#include "app/kalmora.h"
+#include "common/fields.h"
+#include "common/messages.h"
+#include "common/widgets.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace scenarios;
+using namespace kalmora;
+
+namespace {
+
+void buildFixture(QWidget *page)
+{
+    auto *grid = new QTableWidget(3, 2, page);
+    place(grid, QStringLiteral("Grid1"), 600, 600, 4000, 1500);
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Année")));
+    grid->setItem(2, 1, new QTableWidgetItem(QStringLiteral("1 234,50 F")));
+
+    auto *bar = new QScrollBar(Qt::Horizontal, page);
+    place(bar, QStringLiteral("hsbRed"), 600, 2400, 3000, 255);
+    bar->setRange(0, 255);
+    bar->setPageStep(10);
+    auto *value = textBox(page, QStringLiteral("Text1"), 3800, 2400, 900, 285);
+    QObject::connect(bar, &QScrollBar::valueChanged, value, [value](int v) { value->write(QString::number(v)); });
+
+    auto *square = new ShapeBox(page, QColor(10, 20, 30));
+    place(square, QStringLiteral("Shape1"), 600, 2900, 400, 400);
+    auto *picture = label(page, QStringLiteral("Picture1"), QString(), 1200, 2900, 400, 400);
+    picture->setAutoFillBackground(true);
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, QColor(1, 2, 3));
+    picture->setPalette(palette);
+
+    auto *linked = label(page, QStringLiteral("Label50"), QStringLiteral("Tableau"), 2000, 2900, 1200, 400);
+    linked->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(linked, &QWidget::customContextMenuRequested, linked, [linked](const QPoint &at) {
+        auto *menu = new QMenu(linked);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("&Ouvrir"), [] { openDocument(QStringLiteral("C:\\Mes documents\\Tableaux statistiques.xls")); });
+        menu->popup(linked->mapToGlobal(at));
+    });
+
+    auto *list = listBox(page, QStringLiteral("List1"), 600, 3500, 600, 255);
+    for (int i = 1; i <= 12; ++i)
+        list->addItem(QString::number(i));
+    QObject::connect(list, &ListBox::clicked, value, [list, value] { value->write(list->selectedText()); });
+
+    auto *ask = commandButton(page, QStringLiteral("Command1"), QStringLiteral("&Demander"), 600, 4000, 1500, 375);
+    QObject::connect(ask, &QPushButton::clicked, value, [value] {
+        value->write(inputBox(QStringLiteral("Votre nombre ?")));
+    });
+    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();   // the page is already on screen
+}
+
+} // namespace
+
+class TstDriver : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { MessageService::install(&m_recorder); }
+    void cleanupTestCase() { MessageService::install(nullptr); }
+
+    void commands_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("failingLine");   // 0: every line passes
+        QTest::newRow("grid cells and rows, fixed cells included")
+            << "expect-cell Financier.Grid1 0 0 \"Année\"\nexpect-cell Financier.Grid1 2 1 \"1 234,50 F\"\n"
+               "expect-cell Financier.Grid1 1 1 \"\"\nexpect-rows Financier.Grid1 3" << 0;
+        QTest::newRow("a wrong cell is found out") << "expect-cell Financier.Grid1 2 1 \"1 234,51 F\"" << 1;
+        QTest::newRow("a cell outside the grid is found out") << "expect-cell Financier.Grid1 3 0 \"\"" << 1;
+        QTest::newRow("scroll bar arrows, track and thumb")
+            << "scroll Financier.hsbRed +arrow\nexpect Financier.Text1 \"1\"\nscroll Financier.hsbRed +track\n"
+               "expect Financier.Text1 \"11\"\nscroll Financier.hsbRed -arrow\nexpect Financier.Text1 \"10\"\n"
+               "scroll Financier.hsbRed =200\nexpect Financier.Text1 \"200\"\nscroll Financier.hsbRed -track\n"
+               "expect Financier.Text1 \"190\"" << 0;
+        QTest::newRow("colour of a shape and of a picture")
+            << "expect-color Financier.Shape1 10 20 30\nexpect-color Financier.Picture1 1 2 3" << 0;
+        QTest::newRow("a wrong colour is found out") << "expect-color Financier.Shape1 10 20 31" << 1;
+        QTest::newRow("context menu hands a document to the desktop")
+            << "rightclick Financier.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0;
+        QTest::newRow("a document left unchecked fails the case")
+            << "rightclick Financier.Label50\nchoose \"Ouvrir\"" << -1;
+        QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1;
+        QTest::newRow("list items, picking, selected item")
+            << "expect-count Financier.List1 12\nexpect Financier.List1 \"\"\npick Financier.List1 \"9\"\n"
+               "expect Financier.List1 \"9\"\nexpect Financier.Text1 \"9\"" << 0;
+        QTest::newRow("expect-list compares every item in order")
+            << "expect-list Financier.List1 \"1\" \"2\" \"3\"" << 1;
+        QTest::newRow("input box answered from the queue")
+            << "answer \"42\"\nclick Financier.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
+               "expect Financier.Text1 \"42\"\nexpect Financier.Command1 \"Demander\"" << 0;
+        QTest::newRow("a cancelled input box gives the empty text")
+            << "type Financier.Text1 \"7\"\ncancel\nclick Financier.Command1\n"
+               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Financier.Text1 \"\"" << 0;
+        QTest::newRow("an input box with no answer queued fails the case") << "click Financier.Command1\n"
+                                                                              "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1;
+        QTest::newRow("a control on a tab not shown cannot be clicked")
+            << "tab Financier \"Simples\"\nclick Financier.Command1" << 2;
+        QTest::newRow("a missing control is reported") << "click Financier.Command9" << 1;
+        QTest::newRow("states of a control")
+            << "expect-state Financier.Grid1 enabled visible\nexpect-state Financier.Grid1 hidden" << 2;
+    }
+    void commands()
+    {
+        QFETCH(QString, lines);
+        QFETCH(int, failingLine);
+        const ScenarioFile file = parseScenarioText(QStringLiteral("fixture.scn"), "case \"c\"\n" + lines + "\n");
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        m_recorder.reset();
+        Kalmora main;
+        main.resize(800, 600);
+        main.show();
+        main.openCalculator(CalcKind::Financier);
+        buildFixture(main.calcWindow(CalcKind::Financier)->tabPage(2));
+        settle();
+        Driver driver(main, m_recorder);
+        int failedAt = 0;
+        for (const Command &command : file.cases.first().commands)
+            if (driver.run(command)) {
+                failedAt = command.line - 1;
+                break;
+            }
+        if (failedAt == 0 && driver.finish())
+            failedAt = -1;
+        QCOMPARE(failedAt, failingLine);
+    }
+
+private:
+    Recorder m_recorder;
+};
+
+QTEST_MAIN(TstDriver)
+#include "tst_driver.moc"
