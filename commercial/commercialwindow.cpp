@@ -1,5 +1,9 @@
 #include "commercialwindow.h"
+#include "coefficienttab.h"
 #include "montantstab.h"
+#include "prixdeventetab.h"
+#include "tauxtab.h"
+#include "taxetab.h"
 
 #include <QButtonGroup>
 
@@ -10,6 +14,10 @@ Commercial::Commercial(QWidget *parent)
 {
     m_options->setExclusive(true);
     m_montants = new MontantsTab(*this, tabPage(0));
+    m_coefficient = new CoefficientTab(*this, tabPage(1));
+    m_taux = new TauxTab(*this, tabPage(2));
+    m_taxe = new TaxeTab(*this, tabPage(3));
+    m_prixDeVente = new PrixDeVenteTab(*this, tabPage(4));
 }
 
 } // namespace kalmora::commercial

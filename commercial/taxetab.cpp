@@ -1,0 +1,49 @@
+#include "taxetab.h"
+#include "coefficients.h"
+#include "commercialwindow.h"
+#include "tabcontrols.h"
+
+#include "common/fields.h"
+#include "common/format.h"
+#include "common/maskedbox.h"
+#include "common/messages.h"
+#include "common/widgets.h"
+
+namespace kalmora::commercial {
+
+TaxeTab::TaxeTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
+{
+    useCompactFont(page);
+    ClickLabel *Label15 =
+        label(page, "Label15", QStringLiteral("Veuillez d'abord entrer le taux sur le net puis cliquer ici."), 1200,
+              1440, 2535, 615, true);
+    MaskEdBox6 = maskedBox(page, "MaskEdBox6", QStringLiteral("##,## %"), 3840, 1560, 855, 255);
+    label(page, "Label16", QStringLiteral("La taxe sur le brut est :"), 1200, 2520, 1785, 255);
+    Text11 = textBox(page, "Text11", 3000, 2400, 585, 285, false);
+    label(page, "Label10(6)", QStringLiteral("%."), 3600, 2520, 375, 255);
+    label(page, "Label17", QStringLiteral("Le coefficient sur le brut est :"), 1200, 3360, 2145, 255);
+    Text12 = textBox(page, "Text12", 3360, 3240, 1215, 285, false);
+    raisedBox(page, 720, 960, 4800, 4200,
+              {QStringLiteral("Line6(3)"), QStringLiteral("Line6(4)"), QStringLiteral("Line6(5)"),
+               QStringLiteral("Line6(6)")});
+
+    connect(Label15, &ClickLabel::clicked, this, &TaxeTab::label15Click);
+}
+
+void TaxeTab::label15Click()
+{
+    CommercialState &s = m_window.state();
+    s.rateOnNet = MaskEdBox6->amountReading();
+    const GrossRate gross = grossRateOf(s.rateOnNet);
+    if (!gross.accepted) {
+        errorBox(QStringLiteral("Le taux maximum est de 66,6666 %."));
+        Text11->write(QString());
+        Text12->write(QString());
+        return;
+    }
+    s.rateOnGross = gross.rateOnGross;
+    Text11->write(QString::number(roundToInteger(s.rateOnGross)));
+    Text12->write(formatNumber(gross.coefficient, QStringLiteral("#.####")));
+}
+
+} // namespace kalmora::commercial
