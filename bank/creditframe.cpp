@@ -1,7 +1,7 @@
 #include "creditframe.h"
 #include "bancairewindow.h"
 #include "credit.h"
-#include "guarded.h"
+#include "common/guarded.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -82,7 +82,7 @@ void CreditFrame::text38Change()
     s.draftCount = lenientRead(Text37->text());
     s.firstDueMonth = lenientRead(Text38->text());
     DraftValue draft;
-    if (!computed([&] { draft = draftValue(s.creditAmount, s.creditRate, s.draftCount, s.firstDueMonth); }))
+    if (!withinMoneyRange([&] { draft = draftValue(s.creditAmount, s.creditRate, s.draftCount, s.firstDueMonth); }))
         return;
     s.rateFactor = draft.rateFactor;
     s.monthSum = draft.monthSum;

@@ -1,7 +1,7 @@
 #include "equivalencetab.h"
 #include "bancairewindow.h"
 #include "banner.h"
-#include "guarded.h"
+#include "common/guarded.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -124,7 +124,7 @@ void EquivalenceTab::label21Click()
 {
     BancaireState &s = m_window.state();
     Text23->setEnabled(true);
-    if (computed([&] { s.billTotal = sum(s.billAmount); }))
+    if (withinMoneyRange([&] { s.billTotal = sum(s.billAmount); }))
         Text23->write(formatMoney(s.billTotal));
 }
 
@@ -146,7 +146,7 @@ void EquivalenceTab::maskEdBox10Change()
     for (int k = 0; k < kBillCount; ++k)
         bills[k] = {s.billAmount[k], s.billDays[k]};
     std::array<BillAtCommonDate, kBillCount> valued;
-    if (!computed([&] { valued = billsAtCommonDate(bills, s.commonRate); }))
+    if (!withinMoneyRange([&] { valued = billsAtCommonDate(bills, s.commonRate); }))
         return;
     for (int k = 0; k < kBillCount; ++k) {
         s.billValue[k] = valued[k].value;
@@ -164,7 +164,7 @@ void EquivalenceTab::text26Change(int) { writeTotal(m_window.state().settlementA
 
 void EquivalenceTab::writeTotal(Money &total, const std::array<Money, kBillCount> &values, TextBox *field)
 {
-    if (!computed([&] { total = sum(values); }))
+    if (!withinMoneyRange([&] { total = sum(values); }))
         return;
     field->setEnabled(true);
     field->write(formatMoney(total));

@@ -1,7 +1,7 @@
 #include "tauxreelframe.h"
 #include "bancairewindow.h"
 #include "discount.h"
-#include "guarded.h"
+#include "common/guarded.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -123,7 +123,7 @@ void TauxReelFrame::connectControls()
 void TauxReelFrame::maskEdBox1Change()
 {
     BancaireState &s = m_window.state();
-    if (!computed([&] { s.nominalValue = Money::fromNumber(MaskEdBox1->amountReading()); }))
+    if (!withinMoneyRange([&] { s.nominalValue = Money::fromNumber(MaskEdBox1->amountReading()); }))
         return;
     Text2->setEnabled(true);
 }
@@ -164,7 +164,7 @@ void TauxReelFrame::option2Click()
 void TauxReelFrame::maskEdBox3Change()
 {
     BancaireState &s = m_window.state();
-    if (!computed([&] { s.feeAmount = Money::fromNumber(MaskEdBox3->amountReading()); }))
+    if (!withinMoneyRange([&] { s.feeAmount = Money::fromNumber(MaskEdBox3->amountReading()); }))
         return;
     writeGrossAmount(s.feeAmount);
 }
@@ -175,7 +175,7 @@ void TauxReelFrame::maskEdBox2Change()
     s.discountRate = MaskEdBox2->amountReading();
     Label7->show();
     Text1->show();
-    const bool done = computed([&] {
+    const bool done = withinMoneyRange([&] {
         const Discount discount = discountBill(s.nominalValue, s.dayCount, s.discountRate);
         s.valueAfterDiscount = discount.valueAfterDiscount;
         s.discountAmount = discount.discountAmount;
@@ -190,7 +190,7 @@ void TauxReelFrame::text1Change() { writeGrossAmount(m_window.state().discountAm
 void TauxReelFrame::writeGrossAmount(Money deducted)
 {
     BancaireState &s = m_window.state();
-    if (!computed([&] { s.grossAmount = s.nominalValue - deducted; }))
+    if (!withinMoneyRange([&] { s.grossAmount = s.nominalValue - deducted; }))
         return;
     Text6->setEnabled(true);
     Text6->write(formatMoney(s.grossAmount));
@@ -201,7 +201,7 @@ void TauxReelFrame::text6Change() { MaskEdBox4->setEnabled(true); }
 void TauxReelFrame::maskEdBox4Change()
 {
     BancaireState &s = m_window.state();
-    const bool done = computed([&] {
+    const bool done = withinMoneyRange([&] {
         s.commissionAmount = Money::fromNumber(MaskEdBox4->amountReading());
         if (Option1->isChecked())
             s.feesAndCommissions = s.feeAmount + s.commissionAmount;
@@ -218,7 +218,7 @@ void TauxReelFrame::text8Change()
 {
     BancaireState &s = m_window.state();
     Text9->setEnabled(true);
-    if (computed([&] { s.commissionVat = commissionVat(s.commissionAmount); }))
+    if (withinMoneyRange([&] { s.commissionVat = commissionVat(s.commissionAmount); }))
         Text9->write(formatMoney(s.commissionVat));
 }
 
@@ -226,7 +226,7 @@ void TauxReelFrame::text9Change()
 {
     BancaireState &s = m_window.state();
     Text10->setEnabled(true);
-    if (computed([&] { s.agiosTotal = s.feesAndCommissions + s.commissionVat; }))
+    if (withinMoneyRange([&] { s.agiosTotal = s.feesAndCommissions + s.commissionVat; }))
         Text10->write(formatMoney(s.agiosTotal));
     Text11->setEnabled(true);
 }
@@ -234,7 +234,7 @@ void TauxReelFrame::text9Change()
 void TauxReelFrame::text10Change()
 {
     BancaireState &s = m_window.state();
-    if (computed([&] { s.presentValue = s.nominalValue - s.agiosTotal; }))
+    if (withinMoneyRange([&] { s.presentValue = s.nominalValue - s.agiosTotal; }))
         Text11->write(formatMoney(s.presentValue));
     Text11->setEnabled(true);
 }

@@ -2,7 +2,7 @@
 #include "bancairewindow.h"
 #include "banner.h"
 #include "equivalentbill.h"
-#include "guarded.h"
+#include "common/guarded.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -64,7 +64,7 @@ void ValeurActuelleTab::text31Change()
     BancaireState &s = m_window.state();
     s.newDayCount = lenientRead(Text31->text());
     EquivalentBill bill;
-    const bool done = computed([&] {
+    const bool done = withinMoneyRange([&] {
         bill = equivalentBill(s.nominalValue, s.dayCount, s.realRate.value_or(0), s.newDayCount);
     });
     if (!done)

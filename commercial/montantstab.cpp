@@ -5,7 +5,7 @@
 #include "common/fields.h"
 #include "common/format.h"
 #include "common/maskedbox.h"
-#include "common/messages.h"
+#include "common/guarded.h"
 #include "common/widgets.h"
 
 #include <QButtonGroup>
@@ -50,16 +50,15 @@ void MontantsTab::option2Click() { compute(kReducedVatRate); }
 void MontantsTab::compute(double ratePercent)
 {
     CommercialState &s = m_window.state();
-    try {
+    const bool fits = withinMoneyRange([&] {
         const Money inclTax = Money::fromNumber(MaskEdBox1->amountReading());
         const VatSplit split = splitInclusiveAmount(inclTax, ratePercent);
         s.amountInclTax = inclTax;
         s.amountExclTax = split.exclTax;
         s.vatAmount = split.vat;
-    } catch (const Overflow &) {
-        overflowBox();
+    });
+    if (!fits)
         return;
-    }
     Text2->write(formatMoney(s.amountExclTax));
     Text3->write(formatMoney(s.vatAmount));
 }

@@ -1,8 +1,7 @@
 // Small pieces shared by the tabs of the "Calculs commerciaux" window.
 #pragma once
 
-#include "common/messages.h"
-#include "common/money.h"
+#include "common/guarded.h"
 
 #include <QString>
 
@@ -39,19 +38,5 @@ QLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, i
 void combineTwoRates(Commercial &window, const MaskEdBox *first, const MaskEdBox *second,
                      double (*formula)(double, double), double CommercialState::*result, TextBox *field,
                      const QString &pattern);
-
-// Runs `compute`; a value beyond the money range shows the overflow box and
-// gives false, so that the caller leaves its result fields unchanged.
-template <class Compute>
-bool withinMoneyRange(Compute compute)
-{
-    try {
-        compute();
-        return true;
-    } catch (const Overflow &) {
-        overflowBox();
-        return false;
-    }
-}
 
 } // namespace kalmora::commercial
