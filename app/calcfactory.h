@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowspecs.h"
+#include "windowdesigns.h"
 
 namespace kalmora {
 

@@ -9,18 +9,18 @@ namespace kalmora {
 
 CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
-    const WindowSpec &spec = windowSpec(kind);
-    setObjectName(spec.name);
-    setWindowTitle(spec.caption);
+    const WindowDesign &design = windowDesign(kind);
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const Rgb &c = spec.tabColour;
+    const Rgb &c = design.tabColour;
     m_tabs = new TabControl(QColor(c.red, c.green, c.blue), this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setGeometry(twipsRect(spec.tabTwips.x(), spec.tabTwips.y(), spec.tabTwips.width(),
-                                  spec.tabTwips.height()));
-    for (const QString &caption : spec.tabs)
+    m_tabs->setGeometry(twipsRect(design.tabTwips.x(), design.tabTwips.y(), design.tabTwips.width(),
+                                  design.tabTwips.height()));
+    for (const QString &caption : design.tabs)
         m_tabs->addTab(caption);
-    m_tabs->setCurrentIndex(spec.firstTab);
+    m_tabs->setCurrentIndex(design.firstTab);
     connect(m_tabs, &TabControl::tabClicked, this, &CalcWindow::tabClicked);
 }
 

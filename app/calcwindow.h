@@ -3,7 +3,7 @@
 // turns into status texts.
 #pragma once
 
-#include "windowspecs.h"
+#include "windowdesigns.h"
 
 #include <QWidget>
 

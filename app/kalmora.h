@@ -1,7 +1,7 @@
 // The main window: menus, status bar, and the life of the calculator windows.
 #pragma once
 
-#include "windowspecs.h"
+#include "windowdesigns.h"
 
 #include <QMainWindow>
 #include <QPointer>

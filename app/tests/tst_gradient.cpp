@@ -1,6 +1,6 @@
 // The background gradient of the calculator windows: band size, band
 // colours with their halves-to-even rounding, and where each band falls.
-#include "app/windowspecs.h"
+#include "app/windowdesigns.h"
 
 #include <QTest>
 

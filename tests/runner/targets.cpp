@@ -51,7 +51,7 @@ void settle()
 CalcWindow *Driver::calcWindow(const QString &name) const
 {
     for (CalcKind kind : kalmora::kAllKinds)
-        if (kalmora::windowSpec(kind).name == name)
+        if (kalmora::windowDesign(kind).name == name)
             return m_main.calcWindow(kind);
     return nullptr;
 }
@@ -61,7 +61,7 @@ QWidget *Driver::window(const QString &name, QString &why) const
     if (name == u"Kalmora")
         return &m_main;
     for (CalcKind kind : kalmora::kAllKinds)
-        if (kalmora::windowSpec(kind).name == name) {
+        if (kalmora::windowDesign(kind).name == name) {
             CalcWindow *found = m_main.calcWindow(kind);
             if (!found)
                 why = QStringLiteral("window %1 is not open").arg(name);

@@ -17,7 +17,7 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 
-struct WindowSpec {
+struct WindowDesign {
     QString name;         // object name of the window
     QString caption;
     QString menuName;     // the main window's menu that opens it
@@ -27,7 +27,7 @@ struct WindowSpec {
     int firstTab;
 };
 
-const WindowSpec &windowSpec(CalcKind kind);
+const WindowDesign &windowDesign(CalcKind kind);
 
 // Height of one background band in twips: the window's outer width in twips
 // divided by 64, rounded halves to even.

@@ -1,4 +1,4 @@
-#include "windowspecs.h"
+#include "windowdesigns.h"
 
 #include "common/money.h"
 
@@ -6,9 +6,9 @@
 
 namespace kalmora {
 
-const WindowSpec &windowSpec(CalcKind kind)
+const WindowDesign &windowDesign(CalcKind kind)
 {
-    static const WindowSpec specs[] = {
+    static const WindowDesign designs[] = {
         {QStringLiteral("Bancaire"), QStringLiteral(" Calculs bancaires."), QStringLiteral("mnuBancaire"),
          QRect(240, 540, 11535, 7215), {128, 128, 0},
          {QStringLiteral("Taux réel - Jours à courir"), QStringLiteral("Equivalence d'effets"),
@@ -29,7 +29,7 @@ const WindowSpec &windowSpec(CalcKind kind)
          {QStringLiteral("Conversions"), QStringLiteral("Fonctions"), QStringLiteral("Pensions alimentaires"),
           QStringLiteral("Système"), QStringLiteral("Electronique")}, 0},
     };
-    return specs[static_cast<int>(kind)];
+    return designs[static_cast<int>(kind)];
 }
 
 int bandSize(int outerWidthTwips) { return roundToInteger(outerWidthTwips / 64.0); }
