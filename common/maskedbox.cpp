@@ -135,6 +135,28 @@ void MaskEdBox::pasteText(const QString &text)
     edited(caret);
 }
 
+// The caret rests on digit slots (or just after the last one), never on the
+// mask's literal characters.
+void MaskEdBox::moveCaret(Qt::Key key)
+{
+    deselect();
+    const int pos = cursorPosition();
+    const int end = m_slots.last() + 1;
+    int to = pos;
+    if (key == Qt::Key_Home) {
+        to = m_slots.first();
+    } else if (key == Qt::Key_End) {
+        to = end;
+    } else if (key == Qt::Key_Left) {
+        const int slot = slotBefore(pos);
+        to = slot >= 0 ? m_slots.at(slot) : m_slots.first();
+    } else {
+        const int slot = slotAtOrAfter(pos + 1);
+        to = slot >= 0 ? m_slots.at(slot) : end;
+    }
+    setCursorPosition(to);
+}
+
 void MaskEdBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
@@ -171,6 +193,12 @@ void MaskEdBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Right:
+        if (event->modifiers() == Qt::NoModifier && !m_slots.isEmpty()) {
+            moveCaret(Qt::Key(event->key()));
+            return;
+        }
+        QLineEdit::keyPressEvent(event);   // selecting with Shift
+        return;
     case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter:
     case Qt::Key_Escape:
         QLineEdit::keyPressEvent(event);

@@ -45,6 +45,7 @@ private:
     int slotBefore(int pos) const;
     bool clearSelection();
     void edited(int caret);
+    void moveCaret(Qt::Key key);
 
     QString m_mask;
     QVector<int> m_slots;     // positions of the "#" in the mask

@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("backspace at the start changes nothing") << "##,## %" << "^<" << "__,__ %" << 0.0 << 0;
         QTest::newRow("home then a digit overwrites the first slot") << "##,## %" << "1234^9" << "92,34 %" << 92.34 << 5;
         QTest::newRow("delete empties the slot under the caret") << "##,## %" << "1234^]]>" << "12,_4 %" << 1.24 << 5;
+        QTest::newRow("arrows skip the literals") << "##,## %" << "1234^]]9" << "12,94 %" << 12.94 << 5;
+        QTest::newRow("end then backspace empties the last slot") << "##,## %" << "1234^$<" << "12,3_ %" << 1.23 << 5;
+        QTest::newRow("left from the end lands on the last slot") << "##,## %" << "1234$[[9" << "12,94 %" << 12.94 << 5;
         QTest::newRow("three-decimal number divides by 1000") << "# ###,###" << "1234567" << "1 234,567" << 1234.567 << 7;
         QTest::newRow("days mask reads the digit text") << "## ### j" << "90" << "90 ___ j" << 90.0 << 2;
         QTest::newRow("signed mask: the sign is only shown") << "- ### ### ###,## F" << "10000" << "- 100 00_ ___,__ F" << 100.0 << 5;
