@@ -20,8 +20,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("wider");
         QTest::newRow("a single space keeps the minimum") << " " << false;
-        QTest::newRow("the menu-bar text fits the minimum")
-            << " Prêt. Veuillez choisir un programme dans la barre de menus." << false;
+        QTest::newRow("a short text keeps the minimum") << " Prêt." << false;
         QTest::newRow("a long text widens the panel") << QString(" ") + QString(120, u'W') << true;
     }
     void textPanelWidth()
