@@ -16,12 +16,4 @@ ClickLabel *banner(QWidget *page, const QString &name)
     return banner;
 }
 
-void fillBackground(ClickLabel *label, const QColor &colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
-}
-
 } // namespace kalmora::bank

@@ -2,7 +2,6 @@
 // "Taux réel - Jours à courir" tab.
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -14,8 +13,5 @@ class ClickLabel;
 namespace kalmora::bank {
 
 ClickLabel *banner(QWidget *page, const QString &name);
-
-// Fills the label's background with `colour`.
-void fillBackground(ClickLabel *label, const QColor &colour);
 
 } // namespace kalmora::bank

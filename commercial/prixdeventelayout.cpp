@@ -51,10 +51,7 @@ PrixDeVenteTab::PrixDeVenteTab(Commercial &window, QWidget *page) : QObject(page
                            720, 600, 7335, 495);
     banner->setAlignment(Qt::AlignCenter);
     banner->setWordWrap(true);
-    QPalette palette = banner->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    banner->setPalette(palette);
-    banner->setAutoFillBackground(true);
+    fillBackground(banner, QColor(192, 192, 192));
 
     label(page, "Label19", QStringLiteral("Veuillez entrer le prix d'achat brut."), 2280, 1200, 2415, 495, true);
     MaskEdBox7 = maskedBox(page, "MaskEdBox7", QStringLiteral("### ### ### ###,## F"), 4800, 1200, 1815, 255);

@@ -31,10 +31,7 @@ void useCompactFont(QWidget *page)
 QLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width)
 {
     QLabel *title = label(page, name, caption, left, top, width, 255);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    title->setPalette(palette);
-    title->setAutoFillBackground(true);
+    fillBackground(title, Qt::white);
     return title;
 }
 

@@ -4,6 +4,8 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,14 @@ void place(QWidget *widget, const QString &name, int left, int top, int width, i
 {
     widget->setObjectName(name);
     widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 ClickLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

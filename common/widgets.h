@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QColor;
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -19,6 +21,9 @@ class TextBox;
 
 // Places `widget` at left, top (twips) with that size and object name.
 void place(QWidget *widget, const QString &name, int left, int top, int width, int height);
+
+// Fills the control's background with `colour` (banners, labels on white).
+void fillBackground(QWidget *widget, const QColor &colour);
 
 ClickLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                   int height, bool bordered = false);

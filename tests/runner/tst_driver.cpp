@@ -40,10 +40,7 @@ void buildFixture(QWidget *page)
     auto *square = new ShapeBox(page, QColor(10, 20, 30));
     place(square, QStringLiteral("Shape1"), 600, 2900, 400, 400);
     auto *picture = label(page, QStringLiteral("Picture1"), QString(), 1200, 2900, 400, 400);
-    picture->setAutoFillBackground(true);
-    QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, QColor(1, 2, 3));
-    picture->setPalette(palette);
+    fillBackground(picture, QColor(1, 2, 3));
 
     auto *linked = label(page, QStringLiteral("Label50"), QStringLiteral("Tableau"), 2000, 2900, 1200, 400);
     linked->setContextMenuPolicy(Qt::CustomContextMenu);
