@@ -3,6 +3,7 @@
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
+#include "utilities/utiliteswindow.h"
 
 namespace kalmora {
 
@@ -11,9 +12,9 @@ CalcWindow *createCalcWindow(CalcKind kind)
     switch (kind) {
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
+    case CalcKind::Utilites: return new utilities::Utilites;
     case CalcKind::Financier:
-    case CalcKind::Statistique:
-    case CalcKind::Utilites: break;
+    case CalcKind::Statistique: break;
     }
     return new CalcWindow(kind);
 }

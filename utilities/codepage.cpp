@@ -27,17 +27,4 @@ QChar codePageCharacter(int code)
     return QChar(char16_t(code));
 }
 
-std::optional<int> codePageCode(QChar character)
-{
-    const char16_t u = character.unicode();
-    if (u == kUndefined)
-        return std::nullopt;
-    for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == u)
-            return int(0x80 + i);
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return int(u);
-    return std::nullopt;
-}
-
 } // namespace kalmora::utilities

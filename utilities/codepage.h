@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QChar>
-#include <optional>
 
 namespace kalmora::utilities {
 
@@ -12,9 +11,5 @@ namespace kalmora::utilities {
 // page leaves undefined (129, 141, 143, 144, 157) give the replacement
 // character U+FFFD; a code outside 0 to 255 gives it too.
 QChar codePageCharacter(int code);
-
-// The 8-bit code of a character, or nothing for a character the code page
-// does not hold (U+FFFD included).
-std::optional<int> codePageCode(QChar character);
 
 } // namespace kalmora::utilities

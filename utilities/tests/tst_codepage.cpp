@@ -36,35 +36,6 @@ private slots:
         QFETCH(QString, character);
         QCOMPARE(QString(codePageCharacter(code)), character);
     }
-
-    // Every defined code comes back from its character.
-    void everyCodeComesBack()
-    {
-        int undefined = 0;
-        for (int code = 0; code <= 255; ++code) {
-            const QChar c = codePageCharacter(code);
-            if (c.unicode() == 0xFFFD) {
-                ++undefined;
-                QVERIFY(!codePageCode(c));
-            } else {
-                QCOMPARE(codePageCode(c).value_or(-1), code);
-            }
-        }
-        QCOMPARE(undefined, 5);
-    }
-
-    void charactersOutsideThePage_data()
-    {
-        QTest::addColumn<QString>("character");
-        QTest::newRow("a C1 control code") << QString(QChar(0x80));
-        QTest::newRow("alpha") << "α";
-        QTest::newRow("the ohm sign") << "Ω";
-    }
-    void charactersOutsideThePage()
-    {
-        QFETCH(QString, character);
-        QVERIFY(!codePageCode(character.at(0)));
-    }
 };
 
 QTEST_APPLESS_MAIN(TstCodePage)
