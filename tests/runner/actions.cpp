@@ -128,10 +128,10 @@ std::optional<Failure> Driver::act(const Command &c)
         return std::nullopt;
     }
     if (name == u"tab") {
-        kalmora::CalcWindow *calc = calcWindow(arg(0));
-        if (!calc)
-            return fail(QStringLiteral("window %1 open").arg(arg(0)), QStringLiteral("closed"));
-        QTabBar *bar = calc->findChild<QTabBar *>();
+        QWidget *win = window(arg(0), why);
+        if (!win)
+            return fail(QStringLiteral("window %1").arg(arg(0)), why);
+        QTabBar *bar = win->findChild<QTabBar *>();
         for (int i = 0; bar && i < bar->count(); ++i)
             if (withoutMnemonics(bar->tabText(i)) == arg(1)) {
                 if (auto shown = needsShown(bar, QStringLiteral("tab bar")))

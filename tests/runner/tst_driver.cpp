@@ -1,17 +1,19 @@
 // The runner's commands on every kind of control a calculator may hold:
 // grids, scroll bars, colour squares, context menus handing documents to the
 // desktop, list boxes and input boxes. Each row plays a few lines on a fresh
-// main window whose "Prêt" tab of the financial window gets a fixture.
+// main window and a fixture window of the runner's own, "Essai", whose
+// controls sit on the first of its two tabs.
 #include "driver.h"
 #include "recorder.h"
 #include "scenariofile.h"
 
-#include "app/calcwindow.h"
 #include "app/kalmora.h"
 #include "common/fields.h"
 #include "common/messages.h"
+#include "common/tabcontrol.h"
 #include "common/widgets.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -60,8 +62,6 @@ void buildFixture(QWidget *page)
     QObject::connect(ask, &QPushButton::clicked, value, [value] {
         value->write(inputBox(QStringLiteral("Votre nombre ?")));
     });
-    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->show();   // the page is already on screen
 }
 
 } // namespace
@@ -77,41 +77,41 @@ private slots:
         QTest::addColumn<QString>("lines");
         QTest::addColumn<int>("failingLine");   // 0: every line passes
         QTest::newRow("grid cells and rows, fixed cells included")
-            << "expect-cell Financier.Grid1 0 0 \"Année\"\nexpect-cell Financier.Grid1 2 1 \"1 234,50 F\"\n"
-               "expect-cell Financier.Grid1 1 1 \"\"\nexpect-rows Financier.Grid1 3" << 0;
-        QTest::newRow("a wrong cell is found out") << "expect-cell Financier.Grid1 2 1 \"1 234,51 F\"" << 1;
-        QTest::newRow("a cell outside the grid is found out") << "expect-cell Financier.Grid1 3 0 \"\"" << 1;
+            << "expect-cell Essai.Grid1 0 0 \"Année\"\nexpect-cell Essai.Grid1 2 1 \"1 234,50 F\"\n"
+               "expect-cell Essai.Grid1 1 1 \"\"\nexpect-rows Essai.Grid1 3" << 0;
+        QTest::newRow("a wrong cell is found out") << "expect-cell Essai.Grid1 2 1 \"1 234,51 F\"" << 1;
+        QTest::newRow("a cell outside the grid is found out") << "expect-cell Essai.Grid1 3 0 \"\"" << 1;
         QTest::newRow("scroll bar arrows, track and thumb")
-            << "scroll Financier.hsbRed +arrow\nexpect Financier.Text1 \"1\"\nscroll Financier.hsbRed +track\n"
-               "expect Financier.Text1 \"11\"\nscroll Financier.hsbRed -arrow\nexpect Financier.Text1 \"10\"\n"
-               "scroll Financier.hsbRed =200\nexpect Financier.Text1 \"200\"\nscroll Financier.hsbRed -track\n"
-               "expect Financier.Text1 \"190\"" << 0;
+            << "scroll Essai.hsbRed +arrow\nexpect Essai.Text1 \"1\"\nscroll Essai.hsbRed +track\n"
+               "expect Essai.Text1 \"11\"\nscroll Essai.hsbRed -arrow\nexpect Essai.Text1 \"10\"\n"
+               "scroll Essai.hsbRed =200\nexpect Essai.Text1 \"200\"\nscroll Essai.hsbRed -track\n"
+               "expect Essai.Text1 \"190\"" << 0;
         QTest::newRow("colour of a shape and of a picture")
-            << "expect-color Financier.Shape1 10 20 30\nexpect-color Financier.Picture1 1 2 3" << 0;
-        QTest::newRow("a wrong colour is found out") << "expect-color Financier.Shape1 10 20 31" << 1;
+            << "expect-color Essai.Shape1 10 20 30\nexpect-color Essai.Picture1 1 2 3" << 0;
+        QTest::newRow("a wrong colour is found out") << "expect-color Essai.Shape1 10 20 31" << 1;
         QTest::newRow("context menu hands a document to the desktop")
-            << "rightclick Financier.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0;
         QTest::newRow("a document left unchecked fails the case")
-            << "rightclick Financier.Label50\nchoose \"Ouvrir\"" << -1;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"" << -1;
         QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1;
         QTest::newRow("list items, picking, selected item")
-            << "expect-count Financier.List1 12\nexpect Financier.List1 \"\"\npick Financier.List1 \"9\"\n"
-               "expect Financier.List1 \"9\"\nexpect Financier.Text1 \"9\"" << 0;
+            << "expect-count Essai.List1 12\nexpect Essai.List1 \"\"\npick Essai.List1 \"9\"\n"
+               "expect Essai.List1 \"9\"\nexpect Essai.Text1 \"9\"" << 0;
         QTest::newRow("expect-list compares every item in order")
-            << "expect-list Financier.List1 \"1\" \"2\" \"3\"" << 1;
+            << "expect-list Essai.List1 \"1\" \"2\" \"3\"" << 1;
         QTest::newRow("input box answered from the queue")
-            << "answer \"42\"\nclick Financier.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
-               "expect Financier.Text1 \"42\"\nexpect Financier.Command1 \"Demander\"" << 0;
+            << "answer \"42\"\nclick Essai.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
+               "expect Essai.Text1 \"42\"\nexpect Essai.Command1 \"Demander\"" << 0;
         QTest::newRow("a cancelled input box gives the empty text")
-            << "type Financier.Text1 \"7\"\ncancel\nclick Financier.Command1\n"
-               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Financier.Text1 \"\"" << 0;
-        QTest::newRow("an input box with no answer queued fails the case") << "click Financier.Command1\n"
+            << "type Essai.Text1 \"7\"\ncancel\nclick Essai.Command1\n"
+               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Essai.Text1 \"\"" << 0;
+        QTest::newRow("an input box with no answer queued fails the case") << "click Essai.Command1\n"
                                                                               "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1;
         QTest::newRow("a control on a tab not shown cannot be clicked")
-            << "tab Financier \"Simples\"\nclick Financier.Command1" << 2;
-        QTest::newRow("a missing control is reported") << "click Financier.Command9" << 1;
+            << "tab Essai \"Autre\"\nclick Essai.Command1" << 2;
+        QTest::newRow("a missing control is reported") << "click Essai.Command9" << 1;
         QTest::newRow("states of a control")
-            << "expect-state Financier.Grid1 enabled visible\nexpect-state Financier.Grid1 hidden" << 2;
+            << "expect-state Essai.Grid1 enabled visible\nexpect-state Essai.Grid1 hidden" << 2;
     }
     void commands()
     {
@@ -123,8 +123,15 @@ private slots:
         Kalmora main;
         main.resize(800, 600);
         main.show();
-        main.openCalculator(CalcKind::Financier);
-        buildFixture(main.calcWindow(CalcKind::Financier)->tabPage(2));
+        QWidget host;
+        host.setObjectName(QStringLiteral("Essai"));
+        host.resize(600, 500);
+        auto *tabs = new TabControl(Qt::lightGray, &host);
+        tabs->resize(host.size());
+        buildFixture(tabs->addTab(QStringLiteral("Contrôles")));
+        tabs->addTab(QStringLiteral("Autre"));
+        host.show();
+        QApplication::setActiveWindow(&host);
         settle();
         Driver driver(main, m_recorder);
         int failedAt = 0;
