@@ -48,6 +48,8 @@ private:
 
 // The text a control shows, as a person reads it.
 QString shownText(const QObject *object);
+// A control for a report: its class and the nearest named parent inside `window`.
+QString describe(const QObject *object, const QObject *window);
 // A caption without its "&" shortcut marks ("&&" stands for "&").
 QString withoutMnemonics(QString text);
 // Shown to a person: the control and every parent up to its tab page.

@@ -14,6 +14,7 @@
 #include "common/widgets.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,6 +59,12 @@ void buildFixture(QWidget *page)
         list->addItem(QString::number(i));
     QObject::connect(list, &ListBox::clicked, value, [list, value] { value->write(list->selectedText()); });
 
+    // Two fields of the same name, in two frames.
+    textBox(frame(page, QStringLiteral("Frame1"), QStringLiteral("Un"), 5000, 600, 3500, 800), QStringLiteral("Text2"),
+            200, 300, 1500, 285);
+    auto *other = frame(page, QStringLiteral("Frame2"), QStringLiteral("Deux"), 5000, 1500, 3500, 800);
+    textBox(other, QStringLiteral("Text2"), 200, 300, 1500, 285);
+
     auto *ask = commandButton(page, QStringLiteral("Command1"), QStringLiteral("&Demander"), 600, 4000, 1500, 375);
     QObject::connect(ask, &QPushButton::clicked, value, [value] {
         value->write(inputBox(QStringLiteral("Votre nombre ?")));
@@ -74,49 +81,70 @@ private slots:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("lines");
-        QTest::addColumn<int>("failingLine");   // 0: every line passes
+        columns();
         QTest::newRow("grid cells and rows, fixed cells included")
             << "expect-cell Essai.Grid1 0 0 \"Année\"\nexpect-cell Essai.Grid1 2 1 \"1 234,50 F\"\n"
-               "expect-cell Essai.Grid1 1 1 \"\"\nexpect-rows Essai.Grid1 3" << 0;
-        QTest::newRow("a wrong cell is found out") << "expect-cell Essai.Grid1 2 1 \"1 234,51 F\"" << 1;
-        QTest::newRow("a cell outside the grid is found out") << "expect-cell Essai.Grid1 3 0 \"\"" << 1;
+               "expect-cell Essai.Grid1 1 1 \"\"\nexpect-rows Essai.Grid1 3" << 0 << "";
+        QTest::newRow("a wrong cell is found out") << "expect-cell Essai.Grid1 2 1 \"1 234,51 F\"" << 1 << "";
+        QTest::newRow("a cell outside the grid is found out") << "expect-cell Essai.Grid1 3 0 \"\"" << 1 << "";
         QTest::newRow("scroll bar arrows, track and thumb")
             << "scroll Essai.hsbRed +arrow\nexpect Essai.Text1 \"1\"\nscroll Essai.hsbRed +track\n"
                "expect Essai.Text1 \"11\"\nscroll Essai.hsbRed -arrow\nexpect Essai.Text1 \"10\"\n"
                "scroll Essai.hsbRed =200\nexpect Essai.Text1 \"200\"\nscroll Essai.hsbRed -track\n"
-               "expect Essai.Text1 \"190\"" << 0;
+               "expect Essai.Text1 \"190\"" << 0 << "";
         QTest::newRow("colour of a shape and of a picture")
-            << "expect-color Essai.Shape1 10 20 30\nexpect-color Essai.Picture1 1 2 3" << 0;
-        QTest::newRow("a wrong colour is found out") << "expect-color Essai.Shape1 10 20 31" << 1;
+            << "expect-color Essai.Shape1 10 20 30\nexpect-color Essai.Picture1 1 2 3" << 0 << "";
+        QTest::newRow("a wrong colour is found out") << "expect-color Essai.Shape1 10 20 31" << 1 << "";
         QTest::newRow("context menu hands a document to the desktop")
-            << "rightclick Essai.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0 << "";
         QTest::newRow("a document left unchecked fails the case")
-            << "rightclick Essai.Label50\nchoose \"Ouvrir\"" << -1;
-        QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"" << -1 << "";
+        QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1 << "";
         QTest::newRow("list items, picking, selected item")
             << "expect-count Essai.List1 12\nexpect Essai.List1 \"\"\npick Essai.List1 \"9\"\n"
-               "expect Essai.List1 \"9\"\nexpect Essai.Text1 \"9\"" << 0;
+               "expect Essai.List1 \"9\"\nexpect Essai.Text1 \"9\"" << 0 << "";
         QTest::newRow("expect-list compares every item in order")
-            << "expect-list Essai.List1 \"1\" \"2\" \"3\"" << 1;
+            << "expect-list Essai.List1 \"1\" \"2\" \"3\"" << 1 << "";
         QTest::newRow("input box answered from the queue")
             << "answer \"42\"\nclick Essai.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
-               "expect Essai.Text1 \"42\"\nexpect Essai.Command1 \"Demander\"" << 0;
+               "expect Essai.Text1 \"42\"\nexpect Essai.Command1 \"Demander\"" << 0 << "";
         QTest::newRow("a cancelled input box gives the empty text")
             << "type Essai.Text1 \"7\"\ncancel\nclick Essai.Command1\n"
-               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Essai.Text1 \"\"" << 0;
+               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Essai.Text1 \"\"" << 0 << "";
         QTest::newRow("an input box with no answer queued fails the case") << "click Essai.Command1\n"
-                                                                              "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1;
+                                                                              "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1 << "";
         QTest::newRow("a control on a tab not shown cannot be clicked")
-            << "tab Essai \"Autre\"\nclick Essai.Command1" << 2;
-        QTest::newRow("a missing control is reported") << "click Essai.Command9" << 1;
+            << "tab Essai \"Autre\"\nclick Essai.Command1" << 2 << "";
+        QTest::newRow("a missing control is reported") << "click Essai.Command9" << 1 << "no control Essai.Command9";
         QTest::newRow("states of a control")
-            << "expect-state Essai.Grid1 enabled visible\nexpect-state Essai.Grid1 hidden" << 2;
+            << "expect-state Essai.Grid1 enabled visible\nexpect-state Essai.Grid1 hidden" << 2 << "";
     }
-    void commands()
+    void commands() { play(); }
+
+    void targets_data()
+    {
+        columns();
+        QTest::newRow("a name given to two controls fails, naming both")
+            << "expect Essai.Text2 \"\"" << 1 << "2 controls named Essai.Text2: kalmora::TextBox in Frame1, kalmora::TextBox in Frame2";
+        QTest::newRow("a menu and its item in the menu bar are one control")
+            << "expect Kalmora.mnuApropos \"A propos\"" << 0 << "";
+    }
+    void targets() { play(); }
+
+private:
+    static void columns()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("failingLine");   // 0: every line passes; -1: the end of the case fails
+        QTest::addColumn<QString>("foundPart"); // part of what the failure reports as found
+    }
+
+    // Plays the row's lines on a fresh main window and fixture window.
+    void play()
     {
         QFETCH(QString, lines);
         QFETCH(int, failingLine);
+        QFETCH(QString, foundPart);
         const ScenarioFile file = parseScenarioText(QStringLiteral("fixture.scn"), "case \"c\"\n" + lines + "\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         m_recorder.reset();
@@ -135,17 +163,19 @@ private slots:
         settle();
         Driver driver(main, m_recorder);
         int failedAt = 0;
+        std::optional<Failure> failure;
         for (const Command &command : file.cases.first().commands)
-            if (driver.run(command)) {
+            if ((failure = driver.run(command))) {
                 failedAt = command.line - 1;
                 break;
             }
-        if (failedAt == 0 && driver.finish())
+        if (failedAt == 0 && (failure = driver.finish()))
             failedAt = -1;
         QCOMPARE(failedAt, failingLine);
+        if (failure)
+            QVERIFY2(failure->found.contains(foundPart), qPrintable(failure->found));
     }
 
-private:
     Recorder m_recorder;
 };
 
