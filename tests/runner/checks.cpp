@@ -184,29 +184,4 @@ std::optional<Failure> Driver::check(const Command &c)
     return Failure{QStringLiteral("a known check"), name};
 }
 
-std::optional<Failure> Driver::run(const Command &command)
-{
-    std::optional<Failure> result =
-        command.name.startsWith(QStringLiteral("expect")) ? check(command) : act(command);
-    settle();
-    return result;
-}
-
-std::optional<Failure> Driver::finish()
-{
-    if (m_recorder.unansweredInputs > 0)
-        return Failure{QStringLiteral("an answer for every input box"),
-                       QStringLiteral("%1 input box(es) opened with no answer queued").arg(m_recorder.unansweredInputs)};
-    if (!m_recorder.messages.isEmpty()) {
-        const Recorded &box = m_recorder.messages.head();
-        return Failure{QStringLiteral("no message box left unchecked"),
-                       QStringLiteral("%1 \"%2\" \"%3\"").arg(box.icon).arg(box.title, box.prompt)};
-    }
-    if (!m_recorder.inputs.isEmpty())
-        return Failure{QStringLiteral("no input box left unchecked"), quoted(m_recorder.inputs.head().prompt)};
-    if (!m_recorder.documents.isEmpty())
-        return Failure{QStringLiteral("no document left unchecked"), quoted(m_recorder.documents.head())};
-    return std::nullopt;
-}
-
 } // namespace scenarios

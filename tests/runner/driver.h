@@ -1,6 +1,7 @@
 // Plays the commands of a case against a freshly started main window.
 #pragma once
 
+#include "modalguard.h"
 #include "recorder.h"
 #include "scenariofile.h"
 
@@ -26,7 +27,12 @@ struct Failure {
 
 class Driver {
 public:
-    Driver(kalmora::Kalmora &main, Recorder &recorder) : m_main(main), m_recorder(recorder) {}
+    // Starts a case: modal windows that the program opens outside the
+    // message service are watched for.
+    Driver(kalmora::Kalmora &main, Recorder &recorder);
+    ~Driver();
+    Driver(const Driver &) = delete;
+    Driver &operator=(const Driver &) = delete;
 
     std::optional<Failure> run(const Command &command);
     // What is left unchecked at the end of a case, if anything.
@@ -44,6 +50,7 @@ private:
 
     kalmora::Kalmora &m_main;
     Recorder &m_recorder;
+    ModalGuard m_modals;
 };
 
 // The text a control shows, as a person reads it.

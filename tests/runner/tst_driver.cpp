@@ -14,8 +14,12 @@
 #include "common/widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -25,6 +29,42 @@ using namespace scenarios;
 using namespace kalmora;
 
 namespace {
+
+// A dialog that neither Cancel nor its close button can close.
+class StubbornDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// Buttons opening modal windows of their own, outside the message service.
+void addModalButtons(QWidget *page, TextBox *value)
+{
+    auto *warn = commandButton(page, QStringLiteral("Command2"), QStringLiteral("Avertir"), 2200, 4000, 1500, 375);
+    QObject::connect(warn, &QPushButton::clicked, value, [page, value] {
+        QMessageBox::warning(page, QStringLiteral(" Attention."), QStringLiteral("Directement."));
+        value->write(QStringLiteral("après"));
+    });
+    auto *ask = commandButton(page, QStringLiteral("Command3"), QStringLiteral("Saisir"), 3800, 4000, 1500, 375);
+    QObject::connect(ask, &QPushButton::clicked, value, [page, value] {
+        value->write(QInputDialog::getText(page, QStringLiteral(" Saisie."), QStringLiteral("Nombre ?")));
+    });
+    auto *open = commandButton(page, QStringLiteral("Command4"), QStringLiteral("Ouvrir"), 5400, 4000, 1500, 375);
+    QObject::connect(open, &QPushButton::clicked, page, [page] {
+        auto *dialog = new QDialog(page);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(QStringLiteral(" Fenêtre."));
+        dialog->open();
+    });
+    auto *stubborn = commandButton(page, QStringLiteral("Command5"), QStringLiteral("Bloquer"), 7000, 4000, 1500, 375);
+    QObject::connect(stubborn, &QPushButton::clicked, page, [page] {
+        StubbornDialog dialog(page);
+        dialog.setWindowTitle(QStringLiteral(" Bloqué."));
+        dialog.exec();
+    });
+}
 
 void buildFixture(QWidget *page)
 {
@@ -69,6 +109,7 @@ void buildFixture(QWidget *page)
     QObject::connect(ask, &QPushButton::clicked, value, [value] {
         value->write(inputBox(QStringLiteral("Votre nombre ?")));
     });
+    addModalButtons(page, value);
 }
 
 } // namespace
@@ -131,6 +172,23 @@ private slots:
     }
     void targets() { play(); }
 
+    void strayModals_data()
+    {
+        columns();
+        QTest::newRow("a message box opened directly fails the case, with its title")
+            << "click Essai.Command2\nexpect Essai.Text1 \"après\"" << 1
+            << "a modal dialog opened outside the message service: \" Attention.\"";
+        QTest::newRow("an input dialog opened directly fails the case")
+            << "click Essai.Command3" << 1 << "\" Saisie.\"";
+        QTest::newRow("a window-modal dialog fails the case as well")
+            << "click Essai.Command4" << 1 << "\" Fenêtre.\"";
+        QTest::newRow("a dialog that will not close is hidden, the run goes on")
+            << "click Essai.Command5" << 1 << "\" Bloqué.\"";
+        QTest::newRow("the program's own Auteur window may be modal")
+            << "menu Kalmora.mnuAuteur\nexpect-open Auteur\nclick Auteur.Command1\nexpect-closed Auteur" << 0 << "";
+    }
+    void strayModals() { play(); }
+
 private:
     static void columns()
     {
@@ -172,6 +230,7 @@ private:
         if (failedAt == 0 && (failure = driver.finish()))
             failedAt = -1;
         QCOMPARE(failedAt, failingLine);
+        QVERIFY2(!QApplication::activeModalWidget(), "a modal window left open");
         if (failure)
             QVERIFY2(failure->found.contains(foundPart), qPrintable(failure->found));
     }
