@@ -4,6 +4,8 @@
 #include "app/kalmora.h"
 #include "app/windowdesigns.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace scenarios {
 
@@ -34,6 +36,8 @@ std::optional<Failure> strayModal(const QStringList &titles)
 Driver::Driver(kalmora::Kalmora &main, Recorder &recorder)
     : m_main(main), m_recorder(recorder), m_modals(programWindows())
 {
+    // Nothing copied in one case reaches the next.
+    QGuiApplication::clipboard()->clear();
 }
 
 Driver::~Driver() = default;

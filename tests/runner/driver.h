@@ -27,8 +27,8 @@ struct Failure {
 
 class Driver {
 public:
-    // Starts a case: modal windows that the program opens outside the
-    // message service are watched for.
+    // Starts a case: the clipboard is emptied, and modal windows that the
+    // program opens outside the message service are watched for.
     Driver(kalmora::Kalmora &main, Recorder &recorder);
     ~Driver();
     Driver(const Driver &) = delete;
@@ -61,6 +61,18 @@ QString describe(const QObject *object, const QObject *window);
 QString withoutMnemonics(QString text);
 // Shown to a person: the control and every parent up to its tab page.
 bool shownOnItsTab(const QWidget *widget);
+// The width a one-line control's text needs and the width it has, in pixels.
+struct TextRoom {
+    QString text;
+    int needed = 0;
+    int available = 0;
+};
+// Measured as the control paints itself; nullopt when it is no one-line control.
+std::optional<TextRoom> textRoom(const QWidget *control);
+// The key that types a character.
+Qt::Key keyOf(QChar c);
+// Presses a key of the press command where a person's key presses go.
+std::optional<Failure> pressKey(const Argument &key);
 // Drains the event queue, deferred deletions included.
 void settle();
 

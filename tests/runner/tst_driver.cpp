@@ -1,118 +1,24 @@
 // The runner's commands on every kind of control a calculator may hold:
 // grids, scroll bars, colour squares, context menus handing documents to the
-// desktop, list boxes and input boxes. Each row plays a few lines on a fresh
-// main window and a fixture window of the runner's own, "Essai", whose
-// controls sit on the first of its two tabs.
+// desktop, list boxes, input boxes, the keyboard, the clipboard and texts
+// cut short, and the faults that must fail a case. Each row plays a few lines
+// on a fresh main window and the runner's own fixture window, "Essai".
 #include "driver.h"
+#include "fixture.h"
 #include "recorder.h"
 #include "scenariofile.h"
 
 #include "app/kalmora.h"
-#include "common/fields.h"
 #include "common/messages.h"
-#include "common/tabcontrol.h"
-#include "common/widgets.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
-#include <QGroupBox>
-#include <QInputDialog>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTableWidget>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
+#include <QVariant>
 
 using namespace scenarios;
 using namespace kalmora;
-
-namespace {
-
-// A dialog that neither Cancel nor its close button can close.
-class StubbornDialog : public QDialog {
-public:
-    using QDialog::QDialog;
-    void reject() override {}
-protected:
-    void closeEvent(QCloseEvent *event) override { event->ignore(); }
-};
-
-// Buttons opening modal windows of their own, outside the message service.
-void addModalButtons(QWidget *page, TextBox *value)
-{
-    auto *warn = commandButton(page, QStringLiteral("Command2"), QStringLiteral("Avertir"), 2200, 4000, 1500, 375);
-    QObject::connect(warn, &QPushButton::clicked, value, [page, value] {
-        QMessageBox::warning(page, QStringLiteral(" Attention."), QStringLiteral("Directement."));
-        value->write(QStringLiteral("après"));
-    });
-    auto *ask = commandButton(page, QStringLiteral("Command3"), QStringLiteral("Saisir"), 3800, 4000, 1500, 375);
-    QObject::connect(ask, &QPushButton::clicked, value, [page, value] {
-        value->write(QInputDialog::getText(page, QStringLiteral(" Saisie."), QStringLiteral("Nombre ?")));
-    });
-    auto *open = commandButton(page, QStringLiteral("Command4"), QStringLiteral("Ouvrir"), 5400, 4000, 1500, 375);
-    QObject::connect(open, &QPushButton::clicked, page, [page] {
-        auto *dialog = new QDialog(page);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(QStringLiteral(" Fenêtre."));
-        dialog->open();
-    });
-    auto *stubborn = commandButton(page, QStringLiteral("Command5"), QStringLiteral("Bloquer"), 7000, 4000, 1500, 375);
-    QObject::connect(stubborn, &QPushButton::clicked, page, [page] {
-        StubbornDialog dialog(page);
-        dialog.setWindowTitle(QStringLiteral(" Bloqué."));
-        dialog.exec();
-    });
-}
-
-void buildFixture(QWidget *page)
-{
-    auto *grid = new QTableWidget(3, 2, page);
-    place(grid, QStringLiteral("Grid1"), 600, 600, 4000, 1500);
-    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Année")));
-    grid->setItem(2, 1, new QTableWidgetItem(QStringLiteral("1 234,50 F")));
-
-    auto *bar = new QScrollBar(Qt::Horizontal, page);
-    place(bar, QStringLiteral("hsbRed"), 600, 2400, 3000, 255);
-    bar->setRange(0, 255);
-    bar->setPageStep(10);
-    auto *value = textBox(page, QStringLiteral("Text1"), 3800, 2400, 900, 285);
-    QObject::connect(bar, &QScrollBar::valueChanged, value, [value](int v) { value->write(QString::number(v)); });
-
-    auto *square = new ShapeBox(page, QColor(10, 20, 30));
-    place(square, QStringLiteral("Shape1"), 600, 2900, 400, 400);
-    auto *picture = label(page, QStringLiteral("Picture1"), QString(), 1200, 2900, 400, 400);
-    fillBackground(picture, QColor(1, 2, 3));
-
-    auto *linked = label(page, QStringLiteral("Label50"), QStringLiteral("Tableau"), 2000, 2900, 1200, 400);
-    linked->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(linked, &QWidget::customContextMenuRequested, linked, [linked](const QPoint &at) {
-        auto *menu = new QMenu(linked);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(QStringLiteral("&Ouvrir"), [] { openDocument(QStringLiteral("C:\\Mes documents\\Tableaux statistiques.xls")); });
-        menu->popup(linked->mapToGlobal(at));
-    });
-
-    auto *list = listBox(page, QStringLiteral("List1"), 600, 3500, 600, 255);
-    for (int i = 1; i <= 12; ++i)
-        list->addItem(QString::number(i));
-    QObject::connect(list, &ListBox::clicked, value, [list, value] { value->write(list->selectedText()); });
-
-    // Two fields of the same name, in two frames.
-    textBox(frame(page, QStringLiteral("Frame1"), QStringLiteral("Un"), 5000, 600, 3500, 800), QStringLiteral("Text2"),
-            200, 300, 1500, 285);
-    auto *other = frame(page, QStringLiteral("Frame2"), QStringLiteral("Deux"), 5000, 1500, 3500, 800);
-    textBox(other, QStringLiteral("Text2"), 200, 300, 1500, 285);
-
-    auto *ask = commandButton(page, QStringLiteral("Command1"), QStringLiteral("&Demander"), 600, 4000, 1500, 375);
-    QObject::connect(ask, &QPushButton::clicked, value, [value] {
-        value->write(inputBox(QStringLiteral("Votre nombre ?")));
-    });
-    addModalButtons(page, value);
-}
-
-} // namespace
 
 class TstDriver : public QObject {
     Q_OBJECT
@@ -189,6 +95,89 @@ private slots:
     }
     void strayModals() { play(); }
 
+    void keyboard_data()
+    {
+        columns();
+        QTest::newRow("Tab and Shift+Tab move the focus as the keys do, a spin box counting as one control")
+            << "type Essai.Text3 \"1\"\npress Tab\nexpect-focus Essai.Text4\npress Tab\nexpect-focus Essai.Spin1\n"
+               "press Shift+Tab Shift+Tab\nexpect-focus Essai.Text3" << 0 << "";
+        QTest::newRow("characters go to the field that has the focus")
+            << "type Essai.Text3 \"1\"\npress Tab \"5\" \",\" \"2\"\nexpect Essai.Text4 \"5,2\"\nexpect Essai.Text3 \"1\""
+            << 0 << "";
+        QTest::newRow("the focus elsewhere is found out, naming where it is")
+            << "type Essai.Text3 \"1\"\nexpect-focus Essai.Text4" << 2 << "the focus in Text3";
+        QTest::newRow("keys go to an open context menu")
+            << "rightclick Essai.Label50\npress Down Enter\nexpect-document \"Tableaux statistiques.xls\"" << 0 << "";
+        QTest::newRow("Alt with a letter presses the button it underlines")
+            << "answer \"3\"\ntype Essai.Text3 \"1\"\npress Alt+D\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
+               "expect Essai.Text1 \"3\"" << 0 << "";
+        QTest::newRow("Alt alone and F10 are pressed and let go")
+            << "type Essai.Text3 \"1\"\npress Alt\nexpect Essai.Label60 \"Alt avec Alt, relâchée\"\n"
+               "press F10\nexpect Essai.Label60 \"F10, relâchée\"" << 0 << "";
+        QTest::newRow("an unknown key name fails") << "press Ctrl+Z" << 1 << "Ctrl+Z";
+    }
+    void keyboard() { play(); }
+
+    void clipboard_data()
+    {
+        columns();
+        QTest::newRow("Ctrl+A and Ctrl+C copy the whole field")
+            << "type Essai.Text3 \"12,5\"\npress Home Ctrl+A Ctrl+C\nexpect-clipboard \"12,5\"" << 0 << "";
+        QTest::newRow("tabs and bare line feeds")
+            << "click Essai.Command6\nexpect-clipboard \"Année\\t1\\n2\"" << 0 << "";
+        QTest::newRow("other text is found out, shown with its escapes")
+            << "click Essai.Command6\nexpect-clipboard \"Année 1\\n2\"" << 2 << "\"Année\\t1\\n2\"";
+        QTest::newRow("each case starts with an empty clipboard") << "expect-clipboard \"\"" << 0 << "";
+    }
+    void clipboard() { play(); }
+
+    void wholeText_data()
+    {
+        columns();
+        QTest::newRow("fields, labels, buttons, options and check boxes showing their whole text")
+            << "expect-whole Essai.Text5 Essai.Label61 Essai.Command1 Essai.Option1 Essai.Check1" << 0 << "";
+        QTest::newRow("a field too narrow for its content fails, with the widths")
+            << "expect-whole Essai.Text5 Essai.Text6" << 1 << "Essai.Text6 \"1 234 567,89 F\" needs ";
+        QTest::newRow("a label too narrow for its caption fails")
+            << "expect-whole Essai.Label62" << 1 << "Essai.Label62 \"Taux réel actuariel\" needs ";
+        QTest::newRow("a button and an option too narrow for their captions fail, both named")
+            << "expect-whole Essai.Command1 Essai.Command7 Essai.Option2" << 1
+            << " px; Essai.Option2 \"Escompte commercial\" needs ";
+        QTest::newRow("a list box is no one-line control") << "expect-whole Essai.List1" << 1 << "Essai.List1, a kalmora::ListBox";
+    }
+    void wholeText() { play(); }
+
+    // A field's text is whole exactly when the field does not scroll it:
+    // around the width where it starts to, the check must change its mind.
+    void wholeFieldAgreesWithScrolling_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount") << QStringLiteral("1 234 567,89 F");
+        QTest::newRow("word") << QStringLiteral("Année");
+    }
+    void wholeFieldAgreesWithScrolling()
+    {
+        QFETCH(QString, text);
+        QWidget window;
+        auto *field = new QLineEdit(text, &window);
+        window.show();
+        auto startOfText = [field] {
+            field->end(false);
+            field->grab();   // painting scrolls the text to show the caret
+            field->setCursorPosition(0);
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        field->resize(400, 20);
+        const int unscrolled = startOfText();
+        for (int width = 20; width < 200; ++width) {
+            field->resize(width, 20);
+            const bool scrolled = startOfText() != unscrolled;
+            const std::optional<TextRoom> room = textRoom(field);
+            QVERIFY(room);
+            QCOMPARE(room->needed <= room->available, !scrolled);
+        }
+    }
+
 private:
     static void columns()
     {
@@ -209,15 +198,10 @@ private:
         Kalmora main;
         main.resize(800, 600);
         main.show();
-        QWidget host;
-        host.setObjectName(QStringLiteral("Essai"));
-        host.resize(600, 500);
-        auto *tabs = new TabControl(Qt::lightGray, &host);
-        tabs->resize(host.size());
-        buildFixture(tabs->addTab(QStringLiteral("Contrôles")));
-        tabs->addTab(QStringLiteral("Autre"));
-        host.show();
-        QApplication::setActiveWindow(&host);
+        const std::unique_ptr<QWidget> host = fixtureWindow();
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        QGuiApplication::clipboard()->setText(QStringLiteral("copié dans le cas d'avant"));
         settle();
         Driver driver(main, m_recorder);
         int failedAt = 0;
