@@ -13,27 +13,12 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-// Two-line captions on the left, fields and units on the right.
-FormRows frameRows(QWidget *frame)
-{
-    FormRows rows;
-    rows.parent = frame;
-    rows.firstTop = 480;
-    rows.pitch = 720;
-    rows.captions = {240, 4800, 510, -105};
-    rows.fields = {5160, 1900, 285, 0};
-    rows.units = {7140, 900, 255, 15};
-    rows.wrapCaptions = true;
-    return rows;
-}
-
-} // namespace
-
 CreditFrame::CreditFrame(QWidget *page) : QObject(page)
 {
-    const FormRows rows = frameRows(frame(page, "Frame3", QStringLiteral("Crédit"), 1200, 960, 9135, 4080));
+    // Two-line captions on the left, fields and units on the right.
+    const FormRows rows{.parent = frame(page, "Frame3", QStringLiteral("Crédit"), 1200, 960, 9135, 4080),
+                        .firstTop = 480, .pitch = 720, .captions = {240, 4800, 510, -105},
+                        .fields = {5160, 1900, 285, 0}, .units = {7140, 900, 255, 15}, .wrapCaptions = true};
     rows.caption("Label41", QStringLiteral(" Veuillez entrer le montant du crédit."), 0);
     MaskEdBox11 = rows.maskedField("MaskEdBox11", QStringLiteral(" # ### ### ###,## F"), 0);
     rows.caption("Label42", QStringLiteral(" Veuillez entrer le taux réel."), 1);

@@ -17,24 +17,6 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-// Rows of the frame, in twips from its top; captions on the left, fields on
-// the right, units after the fields.
-FormRows frameRows(QWidget *frame)
-{
-    FormRows rows;
-    rows.parent = frame;
-    rows.firstTop = 300;
-    rows.pitch = 520;
-    rows.captions = {120, 4200, 255, 15};
-    rows.fields = {4380, 1900, 285, 0};
-    rows.units = {6330, 255, 255, 15};
-    return rows;
-}
-
-} // namespace
-
 TauxReelFrame::TauxReelFrame(Bancaire &window, QWidget *page)
     : QObject(page), m_window(window), m_options(new QButtonGroup(this))
 {
@@ -44,7 +26,9 @@ TauxReelFrame::TauxReelFrame(Bancaire &window, QWidget *page)
 
 void TauxReelFrame::createControls(QWidget *f)
 {
-    const FormRows rows = frameRows(f);
+    // Captions on the left, fields on the right, units after the fields.
+    const FormRows rows{.parent = f, .firstTop = 300, .pitch = 520, .captions = {120, 4200, 255, 15},
+                        .fields = {4380, 1900, 285, 0}, .units = {6330, 255, 255, 15}};
     rows.caption("Label1", QStringLiteral(" Veuillez entrer le nominal de l'effet."), 0);
     MaskEdBox1 = rows.maskedField("MaskEdBox1", QStringLiteral(" # ### ### ###,## F"), 0);
 

@@ -14,24 +14,6 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-// The left column, "Equivalente": two-line captions, their fields and units.
-FormRows columnRows(QWidget *page)
-{
-    FormRows rows;
-    rows.parent = page;
-    rows.firstTop = 1500;
-    rows.pitch = 720;
-    rows.captions = {240, 3240, 510, 0};
-    rows.fields = {3600, 1500, 285, 105};
-    rows.units = {5160, 300, 255, 120};
-    rows.wrapCaptions = true;
-    return rows;
-}
-
-} // namespace
-
 ValeurActuelleTab::ValeurActuelleTab(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
 {
     banner(page, QStringLiteral("Label15(1)"));
@@ -39,7 +21,9 @@ ValeurActuelleTab::ValeurActuelleTab(Bancaire &window, QWidget *page) : QObject(
     label(page, "Label30", QStringLiteral("Calculée"), 5880, 960, 5400, 255)->setAlignment(Qt::AlignCenter);
     place(new ShapeBox(page, Qt::white), QStringLiteral("Line2"), 5745, 900, 30, 6180);
 
-    const FormRows rows = columnRows(page);
+    // The left column, "Equivalente": two-line captions, their fields and units.
+    const FormRows rows{.parent = page, .firstTop = 1500, .pitch = 720, .captions = {240, 3240, 510, 0},
+                        .fields = {3600, 1500, 285, 105}, .units = {5160, 300, 255, 120}, .wrapCaptions = true};
     rows.caption("Label33", QStringLiteral("Veuillez entrer le nombre de jours de la nouvelle échéance."), 0);
     Text31 = rows.field("Text31", 0);
     rows.unit("Label20(6)", QStringLiteral("j."), 0);
