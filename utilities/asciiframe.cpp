@@ -3,6 +3,7 @@
 #include "utilities/controls.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/readers.h"
 #include "common/widgets.h"
 
@@ -18,17 +19,16 @@ constexpr int kLastCode = 255;
 AsciiFrame::AsciiFrame(QWidget *page) : QObject(page)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame3", QStringLiteral(" ASCII ou CHR$ "), 120, 2040, 5400, 2280);
-    auto caption = [f](const char *name, const QString &text, int top, int height) {
-        label(f, QString::fromLatin1(name), text, 120, top, 3900, height)->setWordWrap(true);
-    };
-    caption("Label5", QStringLiteral("Veuillez choisir un caractère puis cliquer dans le compteur."), 300, 480);
-    List1 = counter(f, "List1", 4200, 360, 1050);
-    caption("Label6", QStringLiteral("Le code ASCII du caractère est :"), 900, 285);
-    Text8 = textBox(f, "Text8", 4200, 885, 1050, 315);
-    caption("Label7", QStringLiteral("Veuillez choisir un nombre puis cliquer dans le compteur."), 1320, 480);
-    List2 = counter(f, "List2", 4200, 1380, 1050);
-    caption("Label8", QStringLiteral("Le code ASCII correspond au caractère :"), 1920, 285);
-    Text10 = textBox(f, "Text10", 4200, 1905, 1050, 315, false);
+    const FormRows rows{.parent = f, .firstTop = 360, .pitch = 510, .captions = {120, 3900, 480, -83},
+                        .fields = {4200, 1050, 315, 0}, .units = {}, .wrapCaptions = true};
+    rows.caption("Label5", QStringLiteral("Veuillez choisir un caractère puis cliquer dans le compteur."), 0);
+    List1 = counter(f, "List1", rows.fields.left, rows.top(0), rows.fields.width);
+    rows.caption("Label6", QStringLiteral("Le code ASCII du caractère est :"), 1);
+    Text8 = rows.field("Text8", 1);
+    rows.caption("Label7", QStringLiteral("Veuillez choisir un nombre puis cliquer dans le compteur."), 2);
+    List2 = counter(f, "List2", rows.fields.left, rows.top(2), rows.fields.width);
+    rows.caption("Label8", QStringLiteral("Le code ASCII correspond au caractère :"), 3);
+    Text10 = rows.field("Text10", 3);
     Text10->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     connect(List1, &ListBox::clicked, this, &AsciiFrame::list1Click);

@@ -3,6 +3,7 @@
 #include "utilities/beaufort.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/readers.h"
 #include "common/widgets.h"
@@ -23,20 +24,21 @@ BeaufortFrame::BeaufortFrame(QWidget *page) : QObject(page)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame5", QStringLiteral(" km/h et noeuds et Beaufort et m/s et hPa "), 120, 4440,
                          5400, 2775);
-    label(f, "Label11", QStringLiteral("Veuillez entrer un nombre en kilomètre par heure."), 120, 270, 3360, 450)
-        ->setWordWrap(true);
-    Text13 = textBox(f, "Text13", 3600, 330, 1680, 315);
-    label(f, "Label12", QStringLiteral("Résultat en noeuds :"), 120, 840, 3360, 255);
-    Text14 = textBox(f, "Text14", 3600, 810, 1680, 315);
-    Label13 = label(f, "Label13", QString(), 120, 1230, 1560, 285);
-    Label14 = label(f, "Label14", QString(), 1680, 1230, 3600, 285);
+    const FormRows rows{.parent = f, .firstTop = 330, .pitch = 420, .captions = {120, 2940, 450, -68},
+                        .fields = {3180, 2100, 315, 0}, .units = {}, .wrapCaptions = true};
+    rows.caption("Label11", QStringLiteral("Veuillez entrer un nombre en kilomètre par heure."), 0);
+    Text13 = rows.field("Text13", 0);
+    rows.caption("Label12", QStringLiteral("Résultat en noeuds :"), 1);
+    Text14 = rows.field("Text14", 1);
+    Label13 = label(f, "Label13", QString(), 120, rows.top(2) + 15, 1560, 285);
+    Label14 = label(f, "Label14", QString(), 1680, rows.top(2) + 15, 3600, 285);
     setTextColour(Label13, QColor(255, 255, 0));
     setTextColour(Label14, Qt::white);
-    label(f, "Label16", QStringLiteral("Résultat en mètre par seconde :"), 120, 1680, 3360, 255);
-    Text15 = textBox(f, "Text15", 3600, 1650, 1680, 315);
-    label(f, "Label15", QStringLiteral("Résultat en hectopascal :"), 120, 2100, 3360, 255);
-    Text16 = textBox(f, "Text16", 3600, 2070, 1680, 315);
-    Label17 = label(f, "Label17", QString(), 120, 2460, 5160, 255);
+    rows.caption("Label16", QStringLiteral("Résultat en mètre par seconde :"), 3);
+    Text15 = rows.field("Text15", 3);
+    rows.caption("Label15", QStringLiteral("Résultat en hectopascal :"), 4);
+    Text16 = rows.field("Text16", 4);
+    Label17 = label(f, "Label17", QString(), 120, rows.top(5) + 30, 5160, 255);
     // Red reads on a white band, not on the blue.
     setTextColour(Label17, QColor(255, 0, 0));
     fillBackground(Label17, Qt::white);

@@ -4,6 +4,7 @@
 #include "utilities/utiliteswindow.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/widgets.h"
 
 #include <QButtonGroup>
@@ -93,18 +94,21 @@ CapacitorFrame::CapacitorFrame(Utilites &window, QWidget *page)
     }
 
     label(f, "Label37(1)", QStringLiteral("n"), 4440, 4560, 180, 225)->setAlignment(Qt::AlignCenter);
-    label(f, "Label31", QStringLiteral("Valeur du condensateur :"), 120, 4800, 2640, 255);
-    Text19 = textBox(f, "Text19", 2880, 4770, 2160, 315);
-    label(f, "Label32", QStringLiteral("Isolation du condensateur :"), 120, 5160, 2640, 255);
-    Text20 = textBox(f, "Text20", 2880, 5130, 2160, 315);
+    FormRows rows{.parent = f, .firstTop = 4770, .pitch = 360, .captions = {120, 2640, 255, 30},
+                  .fields = {2880, 2160, 315, 0}, .units = {}};
+    rows.caption("Label31", QStringLiteral("Valeur du condensateur :"), 0);
+    Text19 = rows.field("Text19", 0);
+    rows.caption("Label32", QStringLiteral("Isolation du condensateur :"), 1);
+    Text20 = rows.field("Text20", 1);
     label(f, "Label38", QStringLiteral("µ"), 3300, 5490, 180, 225)->setAlignment(Qt::AlignCenter);
     label(f, "Label37(0)", QStringLiteral("n"), 3690, 5490, 180, 225)->setAlignment(Qt::AlignCenter);
-    label(f, "Label33", QStringLiteral("Valeur du condensateur :"), 120, 5730, 2640, 255);
-    Text21 = textBox(f, "Text21", 2880, 5700, 2160, 315);
-    label(f, "Label35", QStringLiteral("Tolérance du condensateur :"), 120, 6090, 2640, 255);
-    Text23 = textBox(f, "Text23", 2880, 6060, 2160, 315);
-    label(f, "Label34", QStringLiteral("Isolation du condensateur :"), 120, 6450, 2640, 255);
-    Text22 = textBox(f, "Text22", 2880, 6420, 2160, 315);
+    rows.firstTop = 5700;   // the polyester rows, under their marks
+    rows.caption("Label33", QStringLiteral("Valeur du condensateur :"), 0);
+    Text21 = rows.field("Text21", 0);
+    rows.caption("Label35", QStringLiteral("Tolérance du condensateur :"), 1);
+    Text23 = rows.field("Text23", 1);
+    rows.caption("Label34", QStringLiteral("Isolation du condensateur :"), 2);
+    Text22 = rows.field("Text22", 2);
 
     connect(Option7, &QRadioButton::clicked, this, &CapacitorFrame::option7Click);
     connect(Option8, &QRadioButton::clicked, this, &CapacitorFrame::option8Click);

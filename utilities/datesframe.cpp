@@ -3,6 +3,7 @@
 #include "utilities/datecounts.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/readers.h"
 #include "common/widgets.h"
@@ -40,11 +41,11 @@ DatesFrame::DatesFrame(QWidget *page) : QObject(page)
                                  QStringLiteral("Nombre d'années :"), QStringLiteral("Nombre de trimestres :"),
                                  QStringLiteral("Numéro de la semaine ou nombre de semaines : "),
                                  QStringLiteral("Nombre d'heures :")};
+    const FormRows rows{.parent = f, .firstTop = 2820, .pitch = 600, .captions = {120, 3840, 435, -60},
+                        .fields = {4020, 1260, 315, 0}, .units = {}, .wrapCaptions = true};
     for (int i = 0; i < 6; ++i) {
-        const int top = 2820 + i * 600;
-        ClickLabel *caption = label(f, QString::fromLatin1(names[i][0]), captions[i], 120, top - 60, 3840, 435);
-        caption->setWordWrap(true);
-        TextBox *count = textBox(f, QString::fromLatin1(names[i][1]), 4020, top, 1260, 315);
+        ClickLabel *caption = rows.caption(QString::fromLatin1(names[i][0]), captions[i], i);
+        TextBox *count = rows.field(QString::fromLatin1(names[i][1]), i);
         caption->hide();
         count->hide();
         m_captions << caption;

@@ -3,6 +3,7 @@
 #include "utilities/ohmslaw.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/maskedbox.h"
 #include "common/widgets.h"
@@ -40,15 +41,16 @@ OhmFrame::OhmFrame(QWidget *page) : QObject(page), m_quantities(new QButtonGroup
                          {"Option2", "Résistance", "Text3", "Ω", "Label23(0)"},
                          {"Option3", "Intensité", "Text7", "A", "Label24"},
                          {"Option4", "Puissance (VA)", "Text9", "W", "Label25"}};
+    const FormRows form{.parent = f, .firstTop = 1470, .pitch = 330, .captions = {240, 1740, 285, 0},
+                        .fields = {2040, 2280, 315, -15}, .units = {4440, 360, 255, 0}};
     QRadioButton *options[4];
     TextBox *fields[4];
     for (int i = 0; i < 4; ++i) {
-        const int top = 1470 + i * 330;
-        options[i] = optionButton(f, QString::fromLatin1(rows[i].option), QString::fromUtf8(rows[i].caption), 240,
-                                  top, 1740, 285);
+        options[i] = optionButton(f, QString::fromLatin1(rows[i].option), QString::fromUtf8(rows[i].caption),
+                                  form.captions.left, form.top(i), form.captions.width, form.captions.height);
         m_quantities->addButton(options[i]);
-        fields[i] = textBox(f, QString::fromLatin1(rows[i].field), 2040, top - 15, 2280, 315);
-        label(f, QString::fromLatin1(rows[i].unitName), QString::fromUtf8(rows[i].unit), 4440, top, 360, 255);
+        fields[i] = form.field(QString::fromLatin1(rows[i].field), i);
+        form.unit(QString::fromLatin1(rows[i].unitName), QString::fromUtf8(rows[i].unit), i);
     }
     m_quantities->setExclusive(true);
     Text2 = fields[0];

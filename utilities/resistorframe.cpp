@@ -4,6 +4,7 @@
 #include "utilities/utiliteswindow.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/widgets.h"
 
 #include <QButtonGroup>
@@ -92,11 +93,13 @@ ResistorFrame::ResistorFrame(Utilites &window, QWidget *page)
 
     label(f, "Label36", QStringLiteral("M"), 3300, 2955, 180, 225)->setAlignment(Qt::AlignCenter);
     label(f, "Label27", QStringLiteral("k"), 3690, 2955, 180, 225)->setAlignment(Qt::AlignCenter);
-    label(f, "Label29", QStringLiteral("Valeur de la résistance :"), 120, 3210, 2400, 255);
-    Text17 = textBox(f, "Text17", 2520, 3180, 1920, 315);
-    label(f, "Label23(1)", QStringLiteral("Ω"), 4500, 3210, 300, 255);
-    label(f, "Label30", QStringLiteral("Tolérance de la résistance :"), 120, 3570, 2400, 255);
-    Text18 = textBox(f, "Text18", 2520, 3540, 1920, 315);
+    const FormRows rows{.parent = f, .firstTop = 3180, .pitch = 360, .captions = {120, 2400, 255, 30},
+                        .fields = {2520, 1920, 315, 0}, .units = {4500, 300, 255, 30}};
+    rows.caption("Label29", QStringLiteral("Valeur de la résistance :"), 0);
+    Text17 = rows.field("Text17", 0);
+    rows.unit("Label23(1)", QStringLiteral("Ω"), 0);
+    rows.caption("Label30", QStringLiteral("Tolérance de la résistance :"), 1);
+    Text18 = rows.field("Text18", 1);
 
     connect(Option5, &QRadioButton::clicked, this, &ResistorFrame::option5Click);
     connect(Option6, &QRadioButton::clicked, this, &ResistorFrame::option6Click);
