@@ -3,6 +3,7 @@
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
+#include "statistics/statistiquewindow.h"
 #include "utilities/utiliteswindow.h"
 
 namespace kalmora {
@@ -12,9 +13,9 @@ CalcWindow *createCalcWindow(CalcKind kind)
     switch (kind) {
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
+    case CalcKind::Statistique: return new statistics::Statistique;
     case CalcKind::Utilites: return new utilities::Utilites;
-    case CalcKind::Financier:
-    case CalcKind::Statistique: break;
+    case CalcKind::Financier: break;
     }
     return new CalcWindow(kind);
 }
