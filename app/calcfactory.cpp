@@ -3,6 +3,7 @@
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
+#include "finance/financierwindow.h"
 
 namespace kalmora {
 
@@ -11,7 +12,7 @@ CalcWindow *createCalcWindow(CalcKind kind)
     switch (kind) {
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
-    case CalcKind::Financier:
+    case CalcKind::Financier: return new finance::Financier;
     case CalcKind::Statistique:
     case CalcKind::Utilites: break;
     }
