@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTest>
 
 using kalmora::TableGrid;
@@ -225,6 +227,32 @@ private slots:
         grid.setCopyHeadings({QStringLiteral("Ans"), QStringLiteral("Années"), QStringLiteral("Annuités")});
         QCOMPARE(grid.copyText(),
                  QStringLiteral("Ans\tAnnées\tAnnuités\n1\t1997\t1422,22\n2\t1998\t2000,00\n"));
+    }
+
+    // A right click anywhere on the grid offers the copy; Ctrl+C in the grid
+    // copies at once.
+    void copyFromTheMenuAndTheKeyboard()
+    {
+        TableGrid grid(2, 2, 1, 0);
+        fill(grid, {"Périodes|Mois", "15/03/97|01"});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QString expected = QStringLiteral("Périodes\tMois\n15/03/97\t01\n");
+
+        QApplication::clipboard()->clear();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), grid.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&grid, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copier le tableau"));
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 };
 
