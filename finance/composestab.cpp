@@ -24,12 +24,6 @@ const QString kFinalPrompt = QStringLiteral("Veuillez entrer le montant capitali
 const QString kInitialPrompt = QStringLiteral("Veuillez entrer le montant du capital initial.");
 const QString kMoneyPattern = QStringLiteral("#,##0.00 F");
 
-ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int width)
-{
-    ClickLabel *widget = label(frame, QString::fromLatin1(name), QString(), left, top, width, 555, true);
-    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return widget;
-}
 
 void showAll(std::initializer_list<QWidget *> widgets)
 {

@@ -55,30 +55,7 @@ TableGrid *depreciationGrid(QWidget *frame, const QString &name, int left, int t
     return grid;
 }
 
-void clearDepreciationGrid(TableGrid &grid)
-{
-    grid.holdUpdates();
-    grid.setCol(0);
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        grid.setRow(r);
-        grid.setText(QStringLiteral(" "));
-    }
-    grid.setRow(0);
-    for (int c = 1; c < grid.columnCount(); ++c) {
-        grid.setCol(c);
-        grid.setText(QStringLiteral(" "));
-    }
-    grid.setRow(0);
-    grid.setCol(1);
-    grid.setRowSel(grid.rowCount() - 1);
-    grid.setColSel(grid.columnCount() - 1);
-    grid.setFillSelection(true);
-    grid.setText(QString());
-    grid.setFillSelection(false);
-    grid.setRow(0);
-    grid.setCol(1);
-    grid.releaseUpdates();
-}
+void clearDepreciationGrid(TableGrid &grid) { blankTable(grid, 0, 1); }
 
 void writeDepreciationTable(TableGrid &grid, const std::vector<DepreciationRow> &rows)
 {

@@ -1,6 +1,7 @@
 #include "finance/financecontrols.h"
 
 #include "common/fields.h"
+#include "common/tablegrid.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -44,6 +45,38 @@ ShapeBox *line(QWidget *parent, const QString &name, const QColor &colour, int x
     widget->setGeometry(left, top, std::max(px(std::max(x1, x2)) - left, 1), std::max(px(std::max(y1, y2)) - top, 1));
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     return widget;
+}
+
+ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int width)
+{
+    ClickLabel *widget = label(frame, QString::fromLatin1(name), QString(), left, top, width, 555, true);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return widget;
+}
+
+void blankTable(TableGrid &grid, int firstRow, int firstColumn)
+{
+    grid.holdUpdates();
+    grid.setCol(0);
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        grid.setRow(r);
+        grid.setText(QStringLiteral(" "));
+    }
+    grid.setRow(firstRow);
+    for (int c = 1; c < grid.columnCount(); ++c) {
+        grid.setCol(c);
+        grid.setText(QStringLiteral(" "));
+    }
+    grid.setRow(firstRow);
+    grid.setCol(firstColumn);
+    grid.setRowSel(grid.rowCount() - 1);
+    grid.setColSel(grid.columnCount() - 1);
+    grid.setFillSelection(true);
+    grid.setText(QString());
+    grid.setFillSelection(false);
+    grid.setRow(firstRow);
+    grid.setCol(firstColumn);
+    grid.releaseUpdates();
 }
 
 void useCompactFont(QWidget *window)

@@ -9,7 +9,9 @@
 class QWidget;
 
 namespace kalmora {
+class ClickLabel;
 class ShapeBox;
+class TableGrid;
 }
 
 namespace kalmora::finance {
@@ -37,6 +39,16 @@ QLabel *panel(QWidget *parent, const QString &name, const QString &caption, int 
 // A line from (x1, y1) to (x2, y2) in twips, horizontal or vertical, one
 // pixel wide; it takes no clicks.
 ShapeBox *line(QWidget *parent, const QString &name, const QColor &colour, int x1, int y1, int x2, int y2);
+
+// A bordered prompt, empty, its caption at the top left.
+ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int width);
+
+// Blanks a table below and right of its headings with the grid's own
+// operations: single spaces down column 0 below row 0 and along row
+// `firstRow` right of column 0, then one empty text over the block from
+// (`firstRow`, `firstColumn`) to the last cell, the selection left on that
+// first cell. The row count and the visibility stay.
+void blankTable(TableGrid &grid, int firstRow, int firstColumn);
 
 // The smaller, narrower font of the window, so that the captions fit between
 // the fields placed beside them.

@@ -267,29 +267,6 @@ void PretTab::ssCommand1Click()
         w->setEnabled(false);
 }
 
-void clearLoanGrid(TableGrid &grid)
-{
-    grid.holdUpdates();
-    grid.setCol(0);
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        grid.setRow(r);
-        grid.setText(QStringLiteral(" "));
-    }
-    grid.setRow(1);
-    for (int c = 1; c < grid.columnCount(); ++c) {
-        grid.setCol(c);
-        grid.setText(QStringLiteral(" "));
-    }
-    grid.setRow(1);
-    grid.setCol(0);
-    grid.setRowSel(grid.rowCount() - 1);
-    grid.setColSel(grid.columnCount() - 1);
-    grid.setFillSelection(true);
-    grid.setText(QString());
-    grid.setFillSelection(false);
-    grid.setRow(1);
-    grid.setCol(0);
-    grid.releaseUpdates();
-}
+void clearLoanGrid(TableGrid &grid) { blankTable(grid, 1, 0); }
 
 } // namespace kalmora::finance

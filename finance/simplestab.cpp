@@ -26,15 +26,6 @@ const QString kCapitalPrompt = QStringLiteral("Veuillez entrer le montant du cap
 const QString kInterestPrompt = QStringLiteral("Veuillez entrer le montant de l'intérêt.");
 const QString kMoneyPattern = QStringLiteral("#,##0.00 F");
 
-// A bordered prompt whose caption keeps clear of the field placed over its
-// right end.
-ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int width)
-{
-    ClickLabel *widget = label(frame, QString::fromLatin1(name), QString(), left, top, width, 555, true);
-    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return widget;
-}
-
 } // namespace
 
 SimplesTab::SimplesTab(CalcWindow &window, QWidget *page)
@@ -136,14 +127,14 @@ void SimplesTab::option2Click()
     clearBreakdown();
 }
 
-void SimplesTab::moneyOptionClick(const QString &prompt)
+void SimplesTab::moneyOptionClick(const QString &caption)
 {
     m_tauxMoyen->setEnabled(false);
     MaskEdBox2->setEnabled(false);
     MaskEdBox4->hide();
     MaskEdBox3->show();
     MaskEdBox3->setEnabled(false);
-    Label24->setText(prompt);
+    Label24->setText(caption);
     MaskEdBox1->setEnabled(true);
     clearBreakdown();
     SSPanel1->clear();
