@@ -1,5 +1,5 @@
-#include "calcfactory.h"
-#include "calcwindow.h"
+#include "app/calcfactory.h"
+#include "app/calcwindow.h"
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"

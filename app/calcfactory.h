@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowdesigns.h"
+#include "app/windowdesigns.h"
 
 namespace kalmora {
 

@@ -1,4 +1,4 @@
-#include "calcwindow.h"
+#include "app/calcwindow.h"
 
 #include "common/tabcontrol.h"
 #include "common/twips.h"
@@ -26,6 +26,8 @@ CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind
 
 QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }
 
+void CalcWindow::requestWindow(CalcKind kind) { emit windowRequested(kind); }
+
 int CalcWindow::outerWidthTwips() const
 {
     const QWidget *frame = parentWidget() ? parentWidget() : this;
@@ -34,6 +36,7 @@ int CalcWindow::outerWidthTwips() const
 
 void CalcWindow::paintBackground(QPainter &painter) const
 {
+    const bool verticalFirst = windowDesign(m_kind).gradient.verticalFirst;
     const qint64 width = outerWidthTwips();
     const qint64 band = bandSize(int(width));
     painter.save();
@@ -46,13 +49,8 @@ void CalcWindow::paintBackground(QPainter &painter) const
         const qreal start = qreal(k * band);
         const QRectF horizontal(0, start, qreal(width), qreal(band));
         const QRectF vertical(start, 0, qreal(band), qreal(width));
-        if (m_kind == CalcKind::Utilites) {
-            painter.fillRect(vertical, colour);
-            painter.fillRect(horizontal, colour);
-        } else {
-            painter.fillRect(horizontal, colour);
-            painter.fillRect(vertical, colour);
-        }
+        painter.fillRect(verticalFirst ? vertical : horizontal, colour);
+        painter.fillRect(verticalFirst ? horizontal : vertical, colour);
     }
     painter.restore();
 }

@@ -3,7 +3,7 @@
 // turns into status texts.
 #pragma once
 
-#include "windowdesigns.h"
+#include "app/windowdesigns.h"
 
 #include <QWidget>
 
@@ -29,8 +29,13 @@ public:
     // Paints the 65-band gradient on the window's inner area.
     void paintBackground(QPainter &painter) const;
 
+    // Shows another calculator window, opening it if needed, as its menu
+    // command does; nothing is passed to it.
+    void requestWindow(CalcKind kind);
+
 signals:
     void tabClicked();
+    void windowRequested(CalcKind kind);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,4 +1,4 @@
-#include "infoboxes.h"
+#include "app/infoboxes.h"
 
 #include "common/messages.h"
 

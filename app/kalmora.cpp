@@ -1,8 +1,8 @@
-#include "kalmora.h"
-#include "calcfactory.h"
-#include "calcwindow.h"
-#include "infoboxes.h"
-#include "statusbar.h"
+#include "app/kalmora.h"
+#include "app/calcfactory.h"
+#include "app/calcwindow.h"
+#include "app/infoboxes.h"
+#include "app/statusbar.h"
 
 #include "common/messages.h"
 
@@ -48,16 +48,12 @@ Kalmora::~Kalmora()
 void Kalmora::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    auto command = [this, bar](const char *name, const QString &caption, auto slot) {
-        QAction *action = bar->addAction(caption);
-        action->setObjectName(QString::fromUtf8(name));
-        connect(action, &QAction::triggered, this, slot);
-    };
-    command("mnuBancaire", QStringLiteral("Calculs bancaires"), &Kalmora::mnuBancaireClick);
-    command("mnuCommercial", QStringLiteral("Calculs commerciaux"), &Kalmora::mnuCommercialClick);
-    command("mnuFinancier", QStringLiteral("Calculs financiers"), &Kalmora::mnuFinancierClick);
-    command("mnuStatistiques", QStringLiteral("Calculs statistiques"), &Kalmora::mnuStatistiquesClick);
-    command("mnuUtilité", QStringLiteral("Calculs utilitaires"), &Kalmora::mnuUtiliteClick);
+    for (CalcKind kind : kAllKinds) {
+        const WindowDesign &design = windowDesign(kind);
+        QAction *action = bar->addAction(design.menuCaption);
+        action->setObjectName(design.menuName);
+        connect(action, &QAction::triggered, this, [this, kind] { openCalculator(kind); });
+    }
 
     auto item = [this](QMenu *menu, const char *name, const QString &caption, auto slot) {
         QAction *action = menu->addAction(caption);
@@ -113,6 +109,7 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
+    connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
     // The size it takes when another window comes to the front: the whole work area.
     sub->resize(m_mdi->viewport()->size());
     sub->showMaximized();

@@ -1,10 +1,11 @@
 // The main window: menus, status bar, and the life of the calculator windows.
 #pragma once
 
-#include "windowdesigns.h"
+#include "app/windowdesigns.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <iterator>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -30,14 +31,10 @@ public:
     CalcWindow *calcWindow(CalcKind kind) const;
     QMdiSubWindow *subWindow(CalcKind kind) const;
 
-    // Opens a calculator window, creating it on first use.
+    // Opens a calculator window, creating it on first use: what its menu
+    // command does.
     void openCalculator(CalcKind kind);
 
-    void mnuBancaireClick() { openCalculator(CalcKind::Bancaire); }
-    void mnuCommercialClick() { openCalculator(CalcKind::Commercial); }
-    void mnuFinancierClick() { openCalculator(CalcKind::Financier); }
-    void mnuStatistiquesClick() { openCalculator(CalcKind::Statistique); }
-    void mnuUtiliteClick() { openCalculator(CalcKind::Utilites); }
     void mnuAuteurClick();
 
 protected:
@@ -50,7 +47,7 @@ private:
 
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
-    QPointer<QMdiSubWindow> m_windows[5];
+    QPointer<QMdiSubWindow> m_windows[std::size(kAllKinds)];   // indexed by kind
 };
 
 // The texts of the status bar.

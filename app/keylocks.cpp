@@ -1,4 +1,4 @@
-#include "keylocks.h"
+#include "app/keylocks.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "setup.h"
+#include "app/setup.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "statusbar.h"
-#include "keylocks.h"
+#include "app/statusbar.h"
+#include "app/keylocks.h"
 
 #include "common/twips.h"
 

@@ -17,14 +17,23 @@ struct Rgb {
     friend bool operator==(const Rgb &, const Rgb &) = default;
 };
 
+// The background of a window: band k has the colour k times these steps,
+// each component rounded halves to even and at most 255.
+struct GradientSteps {
+    double red = 0, green = 0, blue = 0;
+    bool verticalFirst = false;   // each band's vertical strip is painted before the horizontal one
+};
+
 struct WindowDesign {
     QString name;         // object name of the window
     QString caption;
-    QString menuName;     // the main window's menu that opens it
+    QString menuName;     // the main window's menu command that opens it
+    QString menuCaption;
     QRect tabTwips;       // SSTab1: left, top, width, height in twips
     Rgb tabColour;
     QStringList tabs;
     int firstTab;
+    GradientSteps gradient;
 };
 
 const WindowDesign &windowDesign(CalcKind kind);

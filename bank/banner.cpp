@@ -1,4 +1,4 @@
-#include "banner.h"
+#include "bank/banner.h"
 
 #include "common/fields.h"
 #include "common/widgets.h"

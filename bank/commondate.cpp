@@ -1,5 +1,5 @@
-#include "commondate.h"
-#include "discount.h"
+#include "bank/commondate.h"
+#include "bank/discount.h"
 
 namespace kalmora::bank {
 

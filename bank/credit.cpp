@@ -1,4 +1,4 @@
-#include "credit.h"
+#include "bank/credit.h"
 
 #include <cmath>
 

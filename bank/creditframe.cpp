@@ -1,9 +1,9 @@
-#include "creditframe.h"
-#include "bancairewindow.h"
-#include "credit.h"
+#include "bank/creditframe.h"
+#include "bank/credit.h"
 #include "common/guarded.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/maskedbox.h"
 #include "common/readers.h"
@@ -13,42 +13,24 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-constexpr int rowTop(int row) { return 480 + row * 720; }
-constexpr int kFieldLeft = 5160, kFieldWidth = 1900, kFieldHeight = 285;
-
-ClickLabel *rowLabel(QWidget *frame, const char *name, const QString &caption, int row)
+CreditFrame::CreditFrame(QWidget *page) : QObject(page)
 {
-    ClickLabel *prompt = label(frame, QString::fromLatin1(name), caption, 240, rowTop(row) - 105, 4800, 510);
-    prompt->setWordWrap(true);
-    return prompt;
-}
-
-void rowUnit(QWidget *frame, const char *name, const QString &caption, int row)
-{
-    label(frame, QString::fromLatin1(name), caption, 7140, rowTop(row) + 15, 900, 255);
-}
-
-} // namespace
-
-CreditFrame::CreditFrame(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
-{
-    QGroupBox *f = frame(page, "Frame3", QStringLiteral("Crédit"), 1200, 960, 9135, 4080);
-    rowLabel(f, "Label41", QStringLiteral(" Veuillez entrer le montant du crédit."), 0);
-    MaskEdBox11 = maskedBox(f, "MaskEdBox11", QStringLiteral(" # ### ### ###,## F"), kFieldLeft, rowTop(0), kFieldWidth,
-                            kFieldHeight);
-    rowLabel(f, "Label42", QStringLiteral(" Veuillez entrer le taux réel."), 1);
-    MaskEdBox12 = maskedBox(f, "MaskEdBox12", QStringLiteral("##,## %"), kFieldLeft, rowTop(1), kFieldWidth,
-                            kFieldHeight);
-    rowLabel(f, "Label43", QStringLiteral(" Veuillez entrer le nombre de traites."), 2);
-    Text37 = textBox(f, "Text37", kFieldLeft, rowTop(2), kFieldWidth, kFieldHeight);
-    rowUnit(f, "Label46", QStringLiteral("traites."), 2);
-    rowLabel(f, "Label44", QStringLiteral("Veuillez entrer la première échéance en  mois (ex. : dans deux mois = 2.)."), 3);
-    Text38 = textBox(f, "Text38", kFieldLeft, rowTop(3), kFieldWidth, kFieldHeight);
-    rowUnit(f, "Label47", QStringLiteral("mois."), 3);
-    rowLabel(f, "Label45", QStringLiteral("Valeur d'une traite :"), 4);
-    Text39 = textBox(f, "Text39", kFieldLeft, rowTop(4), kFieldWidth, kFieldHeight);
+    // Two-line captions on the left, fields and units on the right.
+    const FormRows rows{.parent = frame(page, "Frame3", QStringLiteral("Crédit"), 1200, 960, 9135, 4080),
+                        .firstTop = 480, .pitch = 720, .captions = {240, 4800, 510, -105},
+                        .fields = {5160, 1900, 285, 0}, .units = {7140, 900, 255, 15}, .wrapCaptions = true};
+    rows.caption("Label41", QStringLiteral(" Veuillez entrer le montant du crédit."), 0);
+    MaskEdBox11 = rows.maskedField("MaskEdBox11", QStringLiteral(" # ### ### ###,## F"), 0);
+    rows.caption("Label42", QStringLiteral(" Veuillez entrer le taux réel."), 1);
+    MaskEdBox12 = rows.maskedField("MaskEdBox12", QStringLiteral("##,## %"), 1);
+    rows.caption("Label43", QStringLiteral(" Veuillez entrer le nombre de traites."), 2);
+    Text37 = rows.field("Text37", 2);
+    rows.unit("Label46", QStringLiteral("traites."), 2);
+    rows.caption("Label44", QStringLiteral("Veuillez entrer la première échéance en  mois (ex. : dans deux mois = 2.)."), 3);
+    Text38 = rows.field("Text38", 3);
+    rows.unit("Label47", QStringLiteral("mois."), 3);
+    rows.caption("Label45", QStringLiteral("Valeur d'une traite :"), 4);
+    Text39 = rows.field("Text39", 4);
     MaskEdBox12->setEnabled(false);
     Text37->setEnabled(false);
     Text38->setEnabled(false);
@@ -62,13 +44,14 @@ CreditFrame::CreditFrame(Bancaire &window, QWidget *page) : QObject(page), m_win
 
 void CreditFrame::maskEdBox11Change()
 {
-    m_window.state().creditAmount = Money::fromNumber(MaskEdBox11->amountReading());
+    if (!withinMoneyRange([&] { creditAmount = MaskEdBox11->amount(); }))
+        return;
     MaskEdBox12->setEnabled(true);
 }
 
 void CreditFrame::maskEdBox12Change()
 {
-    m_window.state().creditRate = MaskEdBox12->amountReading();
+    creditRate = MaskEdBox12->amountReading();
     Text37->setEnabled(true);
 }
 
@@ -78,18 +61,17 @@ void CreditFrame::text37Change() { Text38->setEnabled(true); }
 // the field is emptied.
 void CreditFrame::text38Change()
 {
-    BancaireState &s = m_window.state();
-    s.draftCount = lenientRead(Text37->text());
-    s.firstDueMonth = lenientRead(Text38->text());
+    draftCount = lenientRead(Text37->text());
+    firstDueMonth = lenientRead(Text38->text());
     DraftValue draft;
-    if (!withinMoneyRange([&] { draft = draftValue(s.creditAmount, s.creditRate, s.draftCount, s.firstDueMonth); }))
+    if (!withinMoneyRange([&] { draft = bank::draftValue(creditAmount, creditRate, draftCount, firstDueMonth); }))
         return;
-    s.rateFactor = draft.rateFactor;
-    s.monthSum = draft.monthSum;
-    s.draftDenominator = draft.draftDenominator;
-    s.draftValue = draft.value;
+    rateFactor = draft.rateFactor;
+    monthSum = draft.monthSum;
+    draftDenominator = draft.draftDenominator;
+    draftValue = draft.value;
     Text39->setEnabled(true);
-    Text39->write(s.draftValue ? formatMoney(*s.draftValue) : QString());
+    Text39->write(draftValue ? formatMoney(*draftValue) : QString());
 }
 
 } // namespace kalmora::bank

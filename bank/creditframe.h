@@ -2,7 +2,10 @@
 // a credit at a real rate.
 #pragma once
 
+#include "common/money.h"
+
 #include <QObject>
+#include <optional>
 
 class QWidget;
 
@@ -13,12 +16,10 @@ class TextBox;
 
 namespace kalmora::bank {
 
-class Bancaire;
-
 class CreditFrame : public QObject {
     Q_OBJECT
 public:
-    CreditFrame(Bancaire &window, QWidget *page);
+    explicit CreditFrame(QWidget *page);
 
     void maskEdBox11Change();
     void maskEdBox12Change();
@@ -26,7 +27,10 @@ public:
     void text38Change();
 
 private:
-    Bancaire &m_window;
+    Money creditAmount;
+    double creditRate = 0, draftCount = 0, firstDueMonth = 0;
+    double rateFactor = 0, monthSum = 0, draftDenominator = 0;
+    std::optional<Money> draftValue = Money();   // no value for a rate or a denominator of 0
     MaskEdBox *MaskEdBox11;
     MaskEdBox *MaskEdBox12;
     TextBox *Text37;

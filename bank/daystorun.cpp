@@ -1,4 +1,4 @@
-#include "daystorun.h"
+#include "bank/daystorun.h"
 
 namespace kalmora::bank {
 

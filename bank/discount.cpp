@@ -1,4 +1,4 @@
-#include "discount.h"
+#include "bank/discount.h"
 
 #include <cmath>
 
@@ -15,6 +15,14 @@ Money commissionVat(Money commissions)
 {
     return Money::fromNumber(commissions.toNumber() * kCommissionVatFactor);
 }
+
+Money grossAmount(Money nominal, Money deducted) { return nominal - deducted; }
+
+Money feesAndCommissions(Money deducted, Money commissions) { return deducted + commissions; }
+
+Money agiosTotal(Money feesAndCommissions, Money commissionVat) { return feesAndCommissions + commissionVat; }
+
+Money presentValue(Money nominal, Money agios) { return nominal - agios; }
 
 RealRate realRate(Money agios, Money nominal, double days)
 {

@@ -27,6 +27,14 @@ Discount discountBill(Money nominal, double days, double ratePercent);
 // The VAT on the commissions, stored as money. Throws Overflow.
 Money commissionVat(Money commissions);
 
+// The steps from the nominal value to what the bill is worth once every
+// charge is paid, in exact money arithmetic; each throws Overflow.
+// `deducted` is the fees (fees on the value date) or the discount.
+Money grossAmount(Money nominal, Money deducted);
+Money feesAndCommissions(Money deducted, Money commissions);
+Money agiosTotal(Money feesAndCommissions, Money commissionVat);
+Money presentValue(Money nominal, Money agios);
+
 struct RealRate {
     double rateBase = 0;          // nominal times days / 36000
     std::optional<double> rate;   // percent a year; no value when the base is 0

@@ -1,6 +1,5 @@
-#include "equivalencetab.h"
-#include "bancairewindow.h"
-#include "banner.h"
+#include "bank/equivalencetab.h"
+#include "bank/banner.h"
 #include "common/guarded.h"
 
 #include "common/fields.h"
@@ -28,7 +27,7 @@ Money sum(const std::array<Money, kBillCount> &values)
 
 } // namespace
 
-EquivalenceTab::EquivalenceTab(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
+EquivalenceTab::EquivalenceTab(QWidget *page) : QObject(page)
 {
     banner(page, "Label15(3)");
     ClickLabel *explanation = label(page, "Label37",
@@ -107,25 +106,24 @@ bool EquivalenceTab::daysMissing(int bill) const
 
 void EquivalenceTab::billAmountChange(int bill)
 {
-    BancaireState &s = m_window.state();
-    s.billAmount[bill - 1] = Money::fromNumber(m_amounts[bill - 1]->amountReading());
+    if (!withinMoneyRange([&] { billAmount[bill - 1] = m_amounts[bill - 1]->amount(); }))
+        return;
     if (bill > 1 && daysMissing(bill - 1))
         errorBox(QStringLiteral("Vous devez entrer le nombre de jours de l'effet %1.").arg(bill - 1));
 }
 
 void EquivalenceTab::billDaysChange(int bill)
 {
-    m_window.state().billDays[bill - 1] = lenientRead(m_days[bill - 1]->text());
+    billDays[bill - 1] = lenientRead(m_days[bill - 1]->text());
     if (!m_days[bill - 1]->text().isEmpty() && !m_amounts[bill - 1]->hasDigits())
         errorBox(QStringLiteral("Vous devez entrer le montant de l'effet %1.").arg(bill));
 }
 
 void EquivalenceTab::label21Click()
 {
-    BancaireState &s = m_window.state();
     Text23->setEnabled(true);
-    if (withinMoneyRange([&] { s.billTotal = sum(s.billAmount); }))
-        Text23->write(formatMoney(s.billTotal));
+    if (withinMoneyRange([&] { billTotal = sum(billAmount); }))
+        Text23->write(formatMoney(billTotal));
 }
 
 void EquivalenceTab::text23Change()
@@ -140,27 +138,26 @@ void EquivalenceTab::text23Change()
 // all the results as they were.
 void EquivalenceTab::maskEdBox10Change()
 {
-    BancaireState &s = m_window.state();
-    s.commonRate = MaskEdBox10->amountReading();
+    commonRate = MaskEdBox10->amountReading();
     std::array<Bill, kBillCount> bills;
     for (int k = 0; k < kBillCount; ++k)
-        bills[k] = {s.billAmount[k], s.billDays[k]};
+        bills[k] = {billAmount[k], billDays[k]};
     std::array<BillAtCommonDate, kBillCount> valued;
-    if (!withinMoneyRange([&] { valued = billsAtCommonDate(bills, s.commonRate); }))
+    if (!withinMoneyRange([&] { valued = billsAtCommonDate(bills, commonRate); }))
         return;
     for (int k = 0; k < kBillCount; ++k) {
-        s.billValue[k] = valued[k].value;
-        s.billDiscount[k] = valued[k].difference;
+        billValue[k] = valued[k].value;
+        billDiscount[k] = valued[k].difference;
         Text25[k]->setEnabled(true);
-        Text25[k]->write(formatMoney(s.billDiscount[k]));
+        Text25[k]->write(formatMoney(billDiscount[k]));
         Text26[k]->setEnabled(true);
-        Text26[k]->write(formatMoney(s.billValue[k]));
+        Text26[k]->write(formatMoney(billValue[k]));
     }
 }
 
-void EquivalenceTab::text25Change(int) { writeTotal(m_window.state().discountTotal, m_window.state().billDiscount, Text27); }
+void EquivalenceTab::text25Change(int) { writeTotal(discountTotal, billDiscount, Text27); }
 
-void EquivalenceTab::text26Change(int) { writeTotal(m_window.state().settlementAmount, m_window.state().billValue, Text28); }
+void EquivalenceTab::text26Change(int) { writeTotal(settlementAmount, billValue, Text28); }
 
 void EquivalenceTab::writeTotal(Money &total, const std::array<Money, kBillCount> &values, TextBox *field)
 {

@@ -3,7 +3,7 @@
 // interest up to it; bills 3 to 5 fall due after it and are discounted.
 #pragma once
 
-#include "commondate.h"
+#include "bank/commondate.h"
 
 #include <QObject>
 #include <array>
@@ -18,12 +18,10 @@ class TextBox;
 
 namespace kalmora::bank {
 
-class Bancaire;
-
 class EquivalenceTab : public QObject {
     Q_OBJECT
 public:
-    EquivalenceTab(Bancaire &window, QWidget *page);
+    explicit EquivalenceTab(QWidget *page);
 
     // MaskEdBox5 to MaskEdBox9: the amount of bill 1 to 5 changed.
     void billAmountChange(int bill);
@@ -36,12 +34,20 @@ public:
     void text26Change(int index);
 
 private:
+    // Index 0 holds bill 1 (billAmount1, ...).
+    std::array<Money, kBillCount> billAmount{};
+    std::array<double, kBillCount> billDays{};
+    Money billTotal;
+    double commonRate = 0;
+    std::array<Money, kBillCount> billDiscount{};
+    std::array<Money, kBillCount> billValue{};
+    Money discountTotal, settlementAmount;
+
     void createBills(QWidget *page);
     void createResults(QWidget *page);
     bool daysMissing(int bill) const;
     void writeTotal(Money &total, const std::array<Money, kBillCount> &values, TextBox *field);
 
-    Bancaire &m_window;
     std::array<MaskEdBox *, kBillCount> m_amounts{};   // MaskEdBox5 to MaskEdBox9
     std::array<TextBox *, kBillCount> m_days{};        // Text14, Text16, ..., Text22
     ClickLabel *Label21;

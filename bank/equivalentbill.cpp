@@ -1,5 +1,5 @@
-#include "equivalentbill.h"
-#include "discount.h"
+#include "bank/equivalentbill.h"
+#include "bank/discount.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
-#include "joursframe.h"
-#include "bancairewindow.h"
-#include "daystorun.h"
+#include "bank/joursframe.h"
+#include "bank/daystorun.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -37,8 +36,7 @@ ClickLabel *counterLabel(QWidget *frame, const QString &name, const QString &cap
 
 } // namespace
 
-JoursFrame::JoursFrame(Bancaire &window, QWidget *page)
-    : QObject(page), m_window(window), m_leapYear(new QButtonGroup(this))
+JoursFrame::JoursFrame(QWidget *page) : QObject(page), m_leapYear(new QButtonGroup(this))
 {
     QGroupBox *f = frame(page, "Frame2", QStringLiteral("Jours à courir"), 6900, 480, 4515, 6615);
 
@@ -71,25 +69,24 @@ JoursFrame::JoursFrame(Bancaire &window, QWidget *page)
     connect(List4, &ListBox::clicked, this, &JoursFrame::list4Click);
 }
 
-void JoursFrame::list1Click() { m_window.state().billDay = List1->selectedText(); }
+void JoursFrame::list1Click() { billDay = List1->selectedText(); }
 
-void JoursFrame::list2Click() { m_window.state().billMonth = List2->selectedText(); }
+void JoursFrame::list2Click() { billMonth = List2->selectedText(); }
 
-void JoursFrame::list3Click() { m_window.state().dueDay = List3->selectedText(); }
+void JoursFrame::list3Click() { dueDay = List3->selectedText(); }
 
 // Only the due month counts the days; until the three other counters have
 // been picked there is nothing to count and the result stays empty.
 void JoursFrame::list4Click()
 {
-    BancaireState &s = m_window.state();
-    s.dueMonth = List4->selectedText();
-    if (s.billDay.isEmpty() || s.billMonth.isEmpty() || s.dueDay.isEmpty() || s.dueMonth.isEmpty()) {
+    dueMonth = List4->selectedText();
+    if (billDay.isEmpty() || billMonth.isEmpty() || dueDay.isEmpty() || dueMonth.isEmpty()) {
         Text34->write(QString());
         return;
     }
-    s.daysToRun = daysToRun(s.billDay.toInt(), s.billMonth.toInt(), s.dueDay.toInt(), s.dueMonth.toInt(),
-                            Option3->isChecked());
-    Text34->write(formatNumber(s.daysToRun, QStringLiteral("###")));
+    daysToRun = bank::daysToRun(billDay.toInt(), billMonth.toInt(), dueDay.toInt(), dueMonth.toInt(),
+                                Option3->isChecked());
+    Text34->write(formatNumber(daysToRun, QStringLiteral("###")));
 }
 
 } // namespace kalmora::bank

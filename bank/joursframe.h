@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QButtonGroup;
 class QRadioButton;
@@ -15,12 +16,10 @@ class TextBox;
 
 namespace kalmora::bank {
 
-class Bancaire;
-
 class JoursFrame : public QObject {
     Q_OBJECT
 public:
-    JoursFrame(Bancaire &window, QWidget *page);
+    explicit JoursFrame(QWidget *page);
 
     void list1Click();
     void list2Click();
@@ -28,7 +27,9 @@ public:
     void list4Click();
 
 private:
-    Bancaire &m_window;
+    // The texts of the picked items, empty until picked.
+    QString billDay, billMonth, dueDay, dueMonth;
+    double daysToRun = 0;
     QButtonGroup *m_leapYear;
     QRadioButton *Option3;
     QRadioButton *Option4;

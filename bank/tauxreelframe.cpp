@@ -1,9 +1,10 @@
-#include "tauxreelframe.h"
-#include "bancairewindow.h"
-#include "discount.h"
+#include "bank/tauxreelframe.h"
+#include "bank/bancairewindow.h"
+#include "bank/discount.h"
 #include "common/guarded.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/maskedbox.h"
 #include "common/messages.h"
@@ -16,39 +17,6 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-// Rows of the frame, in twips from its top; labels on the left, fields on
-// the right, units after the fields.
-constexpr int kRowPitch = 520;
-constexpr int kLabelLeft = 120, kLabelWidth = 4200;
-constexpr int kFieldLeft = 4380, kFieldWidth = 1900, kFieldHeight = 285;
-constexpr int kUnitLeft = 6330, kUnitWidth = 255;
-
-constexpr int rowTop(int row) { return 300 + row * kRowPitch; }
-
-ClickLabel *rowLabel(QWidget *frame, const char *name, const QString &caption, int row)
-{
-    return label(frame, QString::fromLatin1(name), caption, kLabelLeft, rowTop(row) + 15, kLabelWidth, 255);
-}
-
-TextBox *rowField(QWidget *frame, const char *name, int row)
-{
-    return textBox(frame, QString::fromLatin1(name), kFieldLeft, rowTop(row), kFieldWidth, kFieldHeight);
-}
-
-MaskEdBox *rowMask(QWidget *frame, const char *name, const QString &mask, int row)
-{
-    return maskedBox(frame, QString::fromLatin1(name), mask, kFieldLeft, rowTop(row), kFieldWidth, kFieldHeight);
-}
-
-void rowUnit(QWidget *frame, const char *name, const QString &caption, int row)
-{
-    label(frame, QString::fromLatin1(name), caption, kUnitLeft, rowTop(row) + 15, kUnitWidth, 255);
-}
-
-} // namespace
-
 TauxReelFrame::TauxReelFrame(Bancaire &window, QWidget *page)
     : QObject(page), m_window(window), m_options(new QButtonGroup(this))
 {
@@ -58,43 +26,46 @@ TauxReelFrame::TauxReelFrame(Bancaire &window, QWidget *page)
 
 void TauxReelFrame::createControls(QWidget *f)
 {
-    rowLabel(f, "Label1", QStringLiteral(" Veuillez entrer le nominal de l'effet."), 0);
-    MaskEdBox1 = rowMask(f, "MaskEdBox1", QStringLiteral(" # ### ### ###,## F"), 0);
+    // Captions on the left, fields on the right, units after the fields.
+    const FormRows rows{.parent = f, .firstTop = 300, .pitch = 520, .captions = {120, 4200, 255, 15},
+                        .fields = {4380, 1900, 285, 0}, .units = {6330, 255, 255, 15}};
+    rows.caption("Label1", QStringLiteral(" Veuillez entrer le nominal de l'effet."), 0);
+    MaskEdBox1 = rows.maskedField("MaskEdBox1", QStringLiteral(" # ### ### ###,## F"), 0);
 
-    rowLabel(f, "Label3", QStringLiteral(" Veuillez entrer le nombre de jours."), 1);
-    Text2 = rowField(f, "Text2", 1);
-    rowUnit(f, "Label4(0)", QStringLiteral("j."), 1);
+    rows.caption("Label3", QStringLiteral(" Veuillez entrer le nombre de jours."), 1);
+    Text2 = rows.field("Text2", 1);
+    rows.unit("Label4(0)", QStringLiteral("j."), 1);
 
-    Option1 = optionButton(f, "Option1", QStringLiteral("Frais date de valeur."), kLabelLeft, rowTop(2), 2300, 285);
-    label(f, "Label5", QStringLiteral("Ou"), 2520, rowTop(2) + 15, 400, 255);
-    Option2 = optionButton(f, "Option2", QStringLiteral("Taux d'escompte && d'endos."), 3000, rowTop(2), 3300, 285);
+    Option1 = optionButton(f, "Option1", QStringLiteral("Frais date de valeur."), rows.captions.left, rows.top(2), 2300, 285);
+    label(f, "Label5", QStringLiteral("Ou"), 2520, rows.top(2) + 15, 400, 255);
+    Option2 = optionButton(f, "Option2", QStringLiteral("Taux d'escompte && d'endos."), 3000, rows.top(2), 3300, 285);
     m_options->setExclusive(true);
     m_options->addButton(Option1);
     m_options->addButton(Option2);
 
-    Label28 = rowLabel(f, "Label28", QStringLiteral(" Veuillez entrer le taux."), 3);
-    MaskEdBox2 = rowMask(f, "MaskEdBox2", QStringLiteral("##,## %"), 3);
+    Label28 = rows.caption("Label28", QStringLiteral(" Veuillez entrer le taux."), 3);
+    MaskEdBox2 = rows.maskedField("MaskEdBox2", QStringLiteral("##,## %"), 3);
     // The fees and the discount share one place: one option shows each.
-    Label6 = rowLabel(f, "Label6", QStringLiteral(" Veuillez entrer le montant des frais."), 4);
-    MaskEdBox3 = rowMask(f, "MaskEdBox3", QStringLiteral("### ###,## F"), 4);
-    Label7 = rowLabel(f, "Label7", QStringLiteral("Montant de l'escompte :"), 4);
-    Text1 = rowField(f, "Text1", 4);
+    Label6 = rows.caption("Label6", QStringLiteral(" Veuillez entrer le montant des frais."), 4);
+    MaskEdBox3 = rows.maskedField("MaskEdBox3", QStringLiteral("### ###,## F"), 4);
+    Label7 = rows.caption("Label7", QStringLiteral("Montant de l'escompte :"), 4);
+    Text1 = rows.field("Text1", 4);
 
-    rowLabel(f, "Label8", QStringLiteral("Montant brut :"), 5);
-    Text6 = rowField(f, "Text6", 5);
-    rowLabel(f, "Label9", QStringLiteral(" Veuillez entrer les commissions cumulées."), 6);
-    MaskEdBox4 = rowMask(f, "MaskEdBox4", QStringLiteral(" ### ###,## F"), 6);
-    rowLabel(f, "Label10", QStringLiteral("Total frais & commissions :"), 7);
-    Text8 = rowField(f, "Text8", 7);
-    rowLabel(f, "Label11", QStringLiteral("Montant de TVA :"), 8);
-    Text9 = rowField(f, "Text9", 8);
-    rowLabel(f, "Label12", QStringLiteral("Total des agios :"), 9);
-    Text10 = rowField(f, "Text10", 9);
-    rowLabel(f, "Label13", QStringLiteral("Valeur actuelle de l'effet :"), 10);
-    Text11 = rowField(f, "Text11", 10);
-    rowLabel(f, "Label15(2)", QStringLiteral("Taux réel de l'escompte :"), 11);
-    Text12 = rowField(f, "Text12", 11);
-    rowUnit(f, "Label23(0)", QStringLiteral("%."), 11);
+    rows.caption("Label8", QStringLiteral("Montant brut :"), 5);
+    Text6 = rows.field("Text6", 5);
+    rows.caption("Label9", QStringLiteral(" Veuillez entrer les commissions cumulées."), 6);
+    MaskEdBox4 = rows.maskedField("MaskEdBox4", QStringLiteral(" ### ###,## F"), 6);
+    rows.caption("Label10", QStringLiteral("Total frais & commissions :"), 7);
+    Text8 = rows.field("Text8", 7);
+    rows.caption("Label11", QStringLiteral("Montant de TVA :"), 8);
+    Text9 = rows.field("Text9", 8);
+    rows.caption("Label12", QStringLiteral("Total des agios :"), 9);
+    Text10 = rows.field("Text10", 9);
+    rows.caption("Label13", QStringLiteral("Valeur actuelle de l'effet :"), 10);
+    Text11 = rows.field("Text11", 10);
+    rows.caption("Label15(2)", QStringLiteral("Taux réel de l'escompte :"), 11);
+    Text12 = rows.field("Text12", 11);
+    rows.unit("Label23(0)", QStringLiteral("%."), 11);
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{Label6, MaskEdBox3, Label28, MaskEdBox2, Label7, Text1})
         hidden->hide();
@@ -122,8 +93,7 @@ void TauxReelFrame::connectControls()
 
 void TauxReelFrame::maskEdBox1Change()
 {
-    BancaireState &s = m_window.state();
-    if (!withinMoneyRange([&] { s.nominalValue = Money::fromNumber(MaskEdBox1->amountReading()); }))
+    if (!withinMoneyRange([&] { m_window.state().nominalValue = MaskEdBox1->amount(); }))
         return;
     Text2->setEnabled(true);
 }
@@ -163,79 +133,73 @@ void TauxReelFrame::option2Click()
 
 void TauxReelFrame::maskEdBox3Change()
 {
-    BancaireState &s = m_window.state();
-    if (!withinMoneyRange([&] { s.feeAmount = Money::fromNumber(MaskEdBox3->amountReading()); }))
+    if (!withinMoneyRange([&] { feeAmount = MaskEdBox3->amount(); }))
         return;
-    writeGrossAmount(s.feeAmount);
+    writeGrossAmount(feeAmount);
 }
 
 void TauxReelFrame::maskEdBox2Change()
 {
-    BancaireState &s = m_window.state();
-    s.discountRate = MaskEdBox2->amountReading();
+    const BancaireState &s = m_window.state();
+    discountRate = MaskEdBox2->amountReading();
     Label7->show();
     Text1->show();
     const bool done = withinMoneyRange([&] {
-        const Discount discount = discountBill(s.nominalValue, s.dayCount, s.discountRate);
-        s.valueAfterDiscount = discount.valueAfterDiscount;
-        s.discountAmount = discount.discountAmount;
+        const Discount discount = discountBill(s.nominalValue, s.dayCount, discountRate);
+        valueAfterDiscount = discount.valueAfterDiscount;
+        discountAmount = discount.discountAmount;
     });
     if (done)
-        Text1->write(formatMoney(s.discountAmount));
+        Text1->write(formatMoney(discountAmount));
 }
 
-void TauxReelFrame::text1Change() { writeGrossAmount(m_window.state().discountAmount); }
+void TauxReelFrame::text1Change() { writeGrossAmount(discountAmount); }
 
 // The nominal value less the fees (first option) or the discount (second).
 void TauxReelFrame::writeGrossAmount(Money deducted)
 {
-    BancaireState &s = m_window.state();
-    if (!withinMoneyRange([&] { s.grossAmount = s.nominalValue - deducted; }))
+    if (!withinMoneyRange([&] { grossAmount = bank::grossAmount(m_window.state().nominalValue, deducted); }))
         return;
     Text6->setEnabled(true);
-    Text6->write(formatMoney(s.grossAmount));
+    Text6->write(formatMoney(grossAmount));
 }
 
 void TauxReelFrame::text6Change() { MaskEdBox4->setEnabled(true); }
 
 void TauxReelFrame::maskEdBox4Change()
 {
-    BancaireState &s = m_window.state();
     const bool done = withinMoneyRange([&] {
-        s.commissionAmount = Money::fromNumber(MaskEdBox4->amountReading());
+        commissionAmount = MaskEdBox4->amount();
         if (Option1->isChecked())
-            s.feesAndCommissions = s.feeAmount + s.commissionAmount;
+            feesAndCommissions = bank::feesAndCommissions(feeAmount, commissionAmount);
         else if (Option2->isChecked())
-            s.feesAndCommissions = s.discountAmount + s.commissionAmount;
+            feesAndCommissions = bank::feesAndCommissions(discountAmount, commissionAmount);
     });
     if (!done)
         return;
     Text8->setEnabled(true);
-    Text8->write(formatMoney(s.feesAndCommissions));
+    Text8->write(formatMoney(feesAndCommissions));
 }
 
 void TauxReelFrame::text8Change()
 {
-    BancaireState &s = m_window.state();
     Text9->setEnabled(true);
-    if (withinMoneyRange([&] { s.commissionVat = commissionVat(s.commissionAmount); }))
-        Text9->write(formatMoney(s.commissionVat));
+    if (withinMoneyRange([&] { commissionVat = bank::commissionVat(commissionAmount); }))
+        Text9->write(formatMoney(commissionVat));
 }
 
 void TauxReelFrame::text9Change()
 {
-    BancaireState &s = m_window.state();
     Text10->setEnabled(true);
-    if (withinMoneyRange([&] { s.agiosTotal = s.feesAndCommissions + s.commissionVat; }))
-        Text10->write(formatMoney(s.agiosTotal));
+    if (withinMoneyRange([&] { agiosTotal = bank::agiosTotal(feesAndCommissions, commissionVat); }))
+        Text10->write(formatMoney(agiosTotal));
     Text11->setEnabled(true);
 }
 
 void TauxReelFrame::text10Change()
 {
-    BancaireState &s = m_window.state();
-    if (withinMoneyRange([&] { s.presentValue = s.nominalValue - s.agiosTotal; }))
-        Text11->write(formatMoney(s.presentValue));
+    if (withinMoneyRange([&] { presentValue = bank::presentValue(m_window.state().nominalValue, agiosTotal); }))
+        Text11->write(formatMoney(presentValue));
     Text11->setEnabled(true);
 }
 
@@ -245,8 +209,8 @@ void TauxReelFrame::text11Change()
 {
     BancaireState &s = m_window.state();
     Text12->setEnabled(true);
-    const RealRate rate = realRate(s.agiosTotal, s.nominalValue, s.dayCount);
-    s.rateBase = rate.rateBase;
+    const RealRate rate = realRate(agiosTotal, s.nominalValue, s.dayCount);
+    rateBase = rate.rateBase;
     s.realRate = rate.rate;
     Text12->write(s.realRate ? formatNumber(*s.realRate, QStringLiteral("#0.00")) : QString());
 }

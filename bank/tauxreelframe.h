@@ -47,6 +47,14 @@ private:
     void writeGrossAmount(Money deducted);
 
     Bancaire &m_window;
+    // The frame's own values; the nominal value, the days and the real rate
+    // are the window's, for the "Valeur actuelle" tab.
+    Money feeAmount;
+    double discountRate = 0;
+    Money valueAfterDiscount, discountAmount, grossAmount, commissionAmount;
+    Money feesAndCommissions, commissionVat, agiosTotal, presentValue;
+    double rateBase = 0;
+
     QButtonGroup *m_options;
     MaskEdBox *MaskEdBox1;
     TextBox *Text2;

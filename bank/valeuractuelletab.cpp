@@ -1,10 +1,11 @@
-#include "valeuractuelletab.h"
-#include "bancairewindow.h"
-#include "banner.h"
-#include "equivalentbill.h"
+#include "bank/valeuractuelletab.h"
+#include "bank/bancairewindow.h"
+#include "bank/banner.h"
+#include "bank/equivalentbill.h"
 #include "common/guarded.h"
 
 #include "common/fields.h"
+#include "common/formrows.h"
 #include "common/format.h"
 #include "common/readers.h"
 #include "common/widgets.h"
@@ -13,25 +14,6 @@
 
 namespace kalmora::bank {
 
-namespace {
-
-// The left column, "Equivalente": a two-line label, its field and its unit.
-constexpr int rowTop(int row) { return 1500 + row * 720; }
-
-TextBox *row(QWidget *page, const QString &labelName, const QString &caption, const QString &fieldName, int row)
-{
-    ClickLabel *prompt = label(page, labelName, caption, 240, rowTop(row), 3240, 510);
-    prompt->setWordWrap(true);
-    return textBox(page, fieldName, 3600, rowTop(row) + 105, 1500, 285);
-}
-
-void unit(QWidget *page, const QString &name, const QString &caption, int row)
-{
-    label(page, name, caption, 5160, rowTop(row) + 120, 300, 255);
-}
-
-} // namespace
-
 ValeurActuelleTab::ValeurActuelleTab(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
 {
     banner(page, QStringLiteral("Label15(1)"));
@@ -39,16 +21,24 @@ ValeurActuelleTab::ValeurActuelleTab(Bancaire &window, QWidget *page) : QObject(
     label(page, "Label30", QStringLiteral("Calculée"), 5880, 960, 5400, 255)->setAlignment(Qt::AlignCenter);
     place(new ShapeBox(page, Qt::white), QStringLiteral("Line2"), 5745, 900, 30, 6180);
 
-    Text31 = row(page, "Label33", QStringLiteral("Veuillez entrer le nombre de jours de la nouvelle échéance."), "Text31", 0);
-    unit(page, "Label20(6)", QStringLiteral("j."), 0);
-    Text29 = row(page, "Label31", QStringLiteral("Valeur nominale de l'effet :"), "Text29", 1);
-    Text30 = row(page, "Label32", QStringLiteral("Nombre de jours de l'échéance actuelle :"), "Text30", 2);
-    unit(page, "Label20(5)", QStringLiteral("j."), 2);
-    Text32 = row(page, "Label34", QStringLiteral("Taux réel d'escompte :"), "Text32", 3);
-    unit(page, "Label23(1)", QStringLiteral("%."), 3);
-    Text33 = row(page, "Label35", QStringLiteral("Valeur actuelle du nouvel effet :"), "Text33", 4);
+    // The left column, "Equivalente": two-line captions, their fields and units.
+    const FormRows rows{.parent = page, .firstTop = 1500, .pitch = 720, .captions = {240, 3240, 510, 0},
+                        .fields = {3600, 1500, 285, 105}, .units = {5160, 300, 255, 120}, .wrapCaptions = true};
+    rows.caption("Label33", QStringLiteral("Veuillez entrer le nombre de jours de la nouvelle échéance."), 0);
+    Text31 = rows.field("Text31", 0);
+    rows.unit("Label20(6)", QStringLiteral("j."), 0);
+    rows.caption("Label31", QStringLiteral("Valeur nominale de l'effet :"), 1);
+    Text29 = rows.field("Text29", 1);
+    rows.caption("Label32", QStringLiteral("Nombre de jours de l'échéance actuelle :"), 2);
+    Text30 = rows.field("Text30", 2);
+    rows.unit("Label20(5)", QStringLiteral("j."), 2);
+    rows.caption("Label34", QStringLiteral("Taux réel d'escompte :"), 3);
+    Text32 = rows.field("Text32", 3);
+    rows.unit("Label23(1)", QStringLiteral("%."), 3);
+    rows.caption("Label35", QStringLiteral("Valeur actuelle du nouvel effet :"), 4);
+    Text33 = rows.field("Text33", 4);
     SSCommand1 = commandButton(page, "SSCommand1", QStringLiteral("Veuillez cliquer ici pour afficher les valeurs calculées."),
-                               240, rowTop(5) + 120, 5400, 495);
+                               240, rows.top(5) + 120, 5400, 495);
     for (TextBox *disabled : {Text29, Text30, Text32, Text33})
         disabled->setEnabled(false);
 
@@ -61,20 +51,20 @@ ValeurActuelleTab::ValeurActuelleTab(Bancaire &window, QWidget *page) : QObject(
 // emptied.
 void ValeurActuelleTab::text31Change()
 {
-    BancaireState &s = m_window.state();
-    s.newDayCount = lenientRead(Text31->text());
+    const BancaireState &s = m_window.state();
+    newDayCount = lenientRead(Text31->text());
     EquivalentBill bill;
     const bool done = withinMoneyRange([&] {
-        bill = equivalentBill(s.nominalValue, s.dayCount, s.realRate.value_or(0), s.newDayCount);
+        bill = equivalentBill(s.nominalValue, s.dayCount, s.realRate.value_or(0), newDayCount);
     });
     if (!done)
         return;
-    s.realDiscount = bill.realDiscount;
-    s.realPresentValue = bill.realPresentValue;
-    s.newRateFactor = bill.newRateFactor;
-    s.newNominalValue = s.realRate ? bill.newNominalValue : std::nullopt;
+    realDiscount = bill.realDiscount;
+    realPresentValue = bill.realPresentValue;
+    newRateFactor = bill.newRateFactor;
+    newNominalValue = s.realRate ? bill.newNominalValue : std::nullopt;
     Text33->setEnabled(true);
-    Text33->write(s.newNominalValue ? formatMoney(*s.newNominalValue) : QString());
+    Text33->write(newNominalValue ? formatMoney(*newNominalValue) : QString());
     SSCommand1->setEnabled(true);
 }
 

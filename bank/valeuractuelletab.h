@@ -3,7 +3,10 @@
 // frame at its real rate.
 #pragma once
 
+#include "common/money.h"
+
 #include <QObject>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -26,6 +29,8 @@ public:
 
 private:
     Bancaire &m_window;
+    double newDayCount = 0, realDiscount = 0, realPresentValue = 0, newRateFactor = 0;
+    std::optional<Money> newNominalValue = Money();   // no value for 0 days or a factor equal to the rate
     TextBox *Text31;
     TextBox *Text29;
     TextBox *Text30;

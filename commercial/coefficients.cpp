@@ -1,4 +1,4 @@
-#include "coefficients.h"
+#include "commercial/coefficients.h"
 
 namespace kalmora::commercial {
 

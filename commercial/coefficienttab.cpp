@@ -1,7 +1,7 @@
-#include "coefficienttab.h"
-#include "coefficients.h"
-#include "commercialwindow.h"
-#include "tabcontrols.h"
+#include "commercial/coefficienttab.h"
+#include "commercial/coefficients.h"
+#include "commercial/commercialwindow.h"
+#include "commercial/tabcontrols.h"
 
 #include "common/fields.h"
 #include "common/maskedbox.h"

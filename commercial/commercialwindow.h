@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/calcwindow.h"
-#include "common/money.h"
 
 class QButtonGroup;
 
@@ -15,27 +14,14 @@ class TauxTab;
 class TaxeTab;
 class PrixDeVenteTab;
 
-// The values the tabs of the window keep while it is open; zero until set.
+// What "Coefficient" and "Taux" leave for "Prix de vente": the two rates
+// of the last click on either tab, in percent, and what each option last
+// computed; "Prix de vente" reads the four results as they were last
+// computed. Zero until set.
 struct CommercialState {
-    // "Montants"
-    Money amountInclTax, amountExclTax, vatAmount;
-
-    // "Coefficient" and "Taux": the two rates of the last click, in percent,
-    // and what each option last computed; "Prix de vente" reads the four
-    // results as they were last computed.
     double firstRate = 0, secondRate = 0;
     double minorationCoefficient = 0, majorationCoefficient = 0;
     double cumulatedMinorationRate = 0, cumulatedMajorationRate = 0;
-
-    // "Taxe", in percent.
-    double rateOnNet = 0, rateOnGross = 0;
-
-    // "Prix de vente"
-    Money grossPurchasePrice;
-    Money minorationAmount, netAfterMinoration;
-    Money majorationAmount, netAfterMajoration;
-    double markupCoefficient = 0, sellingCoefficient = 0;
-    Money sellingPriceExclTax, sellingVatAmount, sellingPriceInclTax;
 };
 
 class Commercial : public CalcWindow {

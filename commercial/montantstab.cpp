@@ -1,6 +1,6 @@
-#include "montantstab.h"
-#include "commercialwindow.h"
-#include "vat.h"
+#include "commercial/montantstab.h"
+#include "commercial/commercialwindow.h"
+#include "commercial/vat.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -13,7 +13,7 @@
 
 namespace kalmora::commercial {
 
-MontantsTab::MontantsTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
+MontantsTab::MontantsTab(Commercial &window, QWidget *page) : QObject(page)
 {
     auto *prompt = label(page, "Label1(0)", QStringLiteral("Veuillez taper le montant TTC."), 1320, 1320, 1800, 495, true);
     prompt->setAlignment(Qt::AlignCenter);
@@ -49,18 +49,17 @@ void MontantsTab::option2Click() { compute(kReducedVatRate); }
 
 void MontantsTab::compute(double ratePercent)
 {
-    CommercialState &s = m_window.state();
     const bool fits = withinMoneyRange([&] {
-        const Money inclTax = Money::fromNumber(MaskEdBox1->amountReading());
+        const Money inclTax = MaskEdBox1->amount();
         const VatSplit split = splitInclusiveAmount(inclTax, ratePercent);
-        s.amountInclTax = inclTax;
-        s.amountExclTax = split.exclTax;
-        s.vatAmount = split.vat;
+        amountInclTax = inclTax;
+        amountExclTax = split.exclTax;
+        vatAmount = split.vat;
     });
     if (!fits)
         return;
-    Text2->write(formatMoney(s.amountExclTax));
-    Text3->write(formatMoney(s.vatAmount));
+    Text2->write(formatMoney(amountExclTax));
+    Text3->write(formatMoney(vatAmount));
 }
 
 } // namespace kalmora::commercial

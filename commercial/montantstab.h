@@ -2,6 +2,8 @@
 // amount including all taxes, at 20,60 % or 5,50 %.
 #pragma once
 
+#include "common/money.h"
+
 #include <QObject>
 
 class QRadioButton;
@@ -18,7 +20,7 @@ class Commercial;
 class MontantsTab : public QObject {
     Q_OBJECT
 public:
-    MontantsTab(Commercial &window, QWidget *page);
+    MontantsTab(Commercial &window, QWidget *page);   // its options join the window's group
 
     void maskEdBox1Change();
     void option1Click();
@@ -27,7 +29,7 @@ public:
 private:
     void compute(double ratePercent);
 
-    Commercial &m_window;
+    Money amountInclTax, amountExclTax, vatAmount;
     MaskEdBox *MaskEdBox1;
     QRadioButton *Option1;
     QRadioButton *Option2;

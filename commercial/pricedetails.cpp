@@ -1,4 +1,4 @@
-#include "pricedetails.h"
+#include "commercial/pricedetails.h"
 
 #include "common/fields.h"
 #include "common/format.h"

@@ -1,4 +1,4 @@
-#include "pricing.h"
+#include "commercial/pricing.h"
 
 #include <array>
 

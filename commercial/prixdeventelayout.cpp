@@ -1,8 +1,8 @@
 // The controls of "Prix de vente", top to bottom, and their events.
-#include "commercialwindow.h"
-#include "prixdeventetab.h"
-#include "pricing.h"
-#include "tabcontrols.h"
+#include "commercial/commercialwindow.h"
+#include "commercial/prixdeventetab.h"
+#include "commercial/pricing.h"
+#include "commercial/tabcontrols.h"
 
 #include "common/fields.h"
 #include "common/maskedbox.h"

@@ -1,8 +1,8 @@
-#include "prixdeventetab.h"
-#include "commercialwindow.h"
-#include "pricing.h"
-#include "tabcontrols.h"
-#include "vat.h"
+#include "commercial/prixdeventetab.h"
+#include "commercial/commercialwindow.h"
+#include "commercial/pricing.h"
+#include "commercial/tabcontrols.h"
+#include "commercial/vat.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -16,8 +16,7 @@ namespace kalmora::commercial {
 // The gross purchase price follows the field as it is typed.
 void PrixDeVenteTab::maskEdBox7Change()
 {
-    CommercialState &s = m_window.state();
-    withinMoneyRange([&] { s.grossPurchasePrice = Money::fromNumber(MaskEdBox7->amountReading()); });
+    withinMoneyRange([&] { grossPurchasePrice = MaskEdBox7->amount(); });
 }
 
 void PrixDeVenteTab::maskEdBox8Change() { Option5->setEnabled(true); }
@@ -28,12 +27,11 @@ void PrixDeVenteTab::maskEdBox9Change() { Option8->setEnabled(true); }
 
 void PrixDeVenteTab::option5Click()
 {
-    CommercialState &s = m_window.state();
     PriceStep step;
     if (!withinMoneyRange([&] {
-            s.grossPurchasePrice = Money::fromNumber(MaskEdBox7->amountReading());
-            s.minorationAmount = Money::fromNumber(MaskEdBox8->amountReading());
-            step = minorationByAmount(s.grossPurchasePrice, s.minorationAmount);
+            grossPurchasePrice = MaskEdBox7->amount();
+            minorationAmount = MaskEdBox8->amount();
+            step = minorationByAmount(grossPurchasePrice, minorationAmount);
         }))
         return;
     m_minorationDetails.showAmountWay();
@@ -44,7 +42,7 @@ void PrixDeVenteTab::option6Click()
 {
     CommercialState &s = m_window.state();
     PriceStep step;
-    if (!withinMoneyRange([&] { step = minorationByCoefficient(s.grossPurchasePrice, s.minorationCoefficient); }))
+    if (!withinMoneyRange([&] { step = minorationByCoefficient(grossPurchasePrice, s.minorationCoefficient); }))
         return;
     m_minorationDetails.showCoefficientWay(s.minorationCoefficient, step.amount);
     showNetAfterMinoration(step);
@@ -54,7 +52,7 @@ void PrixDeVenteTab::option7Click()
 {
     CommercialState &s = m_window.state();
     PriceStep step;
-    if (!withinMoneyRange([&] { step = minorationByRate(s.grossPurchasePrice, s.cumulatedMinorationRate); }))
+    if (!withinMoneyRange([&] { step = minorationByRate(grossPurchasePrice, s.cumulatedMinorationRate); }))
         return;
     m_minorationDetails.showRateWay(s.cumulatedMinorationRate, step.amount);
     showNetAfterMinoration(step);
@@ -62,7 +60,7 @@ void PrixDeVenteTab::option7Click()
 
 void PrixDeVenteTab::showNetAfterMinoration(const PriceStep &step)
 {
-    m_window.state().netAfterMinoration = step.net;
+    netAfterMinoration = step.net;
     Text18->setEnabled(true);
     Text18->write(formatMoney(step.net));
 }
@@ -71,11 +69,10 @@ void PrixDeVenteTab::showNetAfterMinoration(const PriceStep &step)
 
 void PrixDeVenteTab::option8Click()
 {
-    CommercialState &s = m_window.state();
     PriceStep step;
     if (!withinMoneyRange([&] {
-            s.majorationAmount = Money::fromNumber(MaskEdBox9->amountReading());
-            step = majorationByAmount(s.netAfterMinoration, s.majorationAmount);
+            majorationAmount = MaskEdBox9->amount();
+            step = majorationByAmount(netAfterMinoration, majorationAmount);
         }))
         return;
     m_majorationDetails.showAmountWay();
@@ -86,9 +83,9 @@ void PrixDeVenteTab::option9Click()
 {
     CommercialState &s = m_window.state();
     PriceStep step;
-    if (!withinMoneyRange([&] { step = majorationByCoefficient(s.netAfterMinoration, s.majorationCoefficient); }))
+    if (!withinMoneyRange([&] { step = majorationByCoefficient(netAfterMinoration, s.majorationCoefficient); }))
         return;
-    s.majorationAmount = step.amount;
+    majorationAmount = step.amount;
     m_majorationDetails.showCoefficientWay(s.majorationCoefficient, step.amount);
     showNetAfterMajoration(step);
 }
@@ -97,7 +94,7 @@ void PrixDeVenteTab::option10Click()
 {
     CommercialState &s = m_window.state();
     PriceStep step;
-    if (!withinMoneyRange([&] { step = majorationByRate(s.netAfterMinoration, s.cumulatedMajorationRate); }))
+    if (!withinMoneyRange([&] { step = majorationByRate(netAfterMinoration, s.cumulatedMajorationRate); }))
         return;
     m_majorationDetails.showRateWay(s.cumulatedMajorationRate, step.amount);
     showNetAfterMajoration(step);
@@ -105,7 +102,7 @@ void PrixDeVenteTab::option10Click()
 
 void PrixDeVenteTab::showNetAfterMajoration(const PriceStep &step)
 {
-    m_window.state().netAfterMajoration = step.net;
+    netAfterMajoration = step.net;
     Text25->setEnabled(true);
     Text25->write(formatMoney(step.net));
 }
@@ -117,38 +114,42 @@ void PrixDeVenteTab::text25Change() { List1->setEnabled(true); }
 
 void PrixDeVenteTab::list1Click()
 {
-    CommercialState &s = m_window.state();
     const std::optional<double> rate = regionalRead(List1->selectedText());
     const std::optional<double> coefficient = rate ? markupCoefficientOf(*rate) : std::nullopt;
     if (!coefficient)
         return;
-    s.markupCoefficient = *coefficient;
+    markupCoefficient = *coefficient;
     Text26->setEnabled(true);
-    Text26->write(formatNumber(s.markupCoefficient, QStringLiteral("0.######")));   // runs text26Change
+    m_markingUp = true;   // the change of Text26 takes the coefficient, the price is computed here
+    Text26->write(formatNumber(markupCoefficient, QStringLiteral("0.######")));
+    m_markingUp = false;
     Markup markup;
-    if (!withinMoneyRange([&] { markup = markupOf(s.markupCoefficient, s.netAfterMajoration); }))
+    if (!withinMoneyRange([&] { markup = markupOf(markupCoefficient, netAfterMajoration); }))
         return;
-    s.sellingPriceExclTax = markup.sellingPriceExclTax;
+    sellingPriceExclTax = markup.sellingPriceExclTax;
     Text30->setEnabled(true);
     Text30->write(formatMoney(markup.markupAmount));
     Text27->setEnabled(true);
-    Text27->write(formatMoney(s.sellingPriceExclTax));
+    Text27->write(formatMoney(sellingPriceExclTax));
 }
 
 // The coefficient shown, from the counter or typed by the user, gives the
 // selling price excluding tax and nothing else. A text that is no number
-// (the field emptied while retyping, a lone comma) changes nothing.
+// (the field emptied while retyping, a lone comma) changes nothing. When the
+// counter writes the coefficient, the counter's click computes the price,
+// once, from the coefficient of the table.
 void PrixDeVenteTab::text26Change()
 {
-    CommercialState &s = m_window.state();
     const std::optional<double> coefficient = regionalRead(Text26->text());
     if (!coefficient)
         return;
-    s.sellingCoefficient = *coefficient;
-    Money selling;
-    if (!withinMoneyRange([&] { selling = sellingPriceOf(s.sellingCoefficient, s.netAfterMajoration); }))
+    sellingCoefficient = *coefficient;
+    if (m_markingUp)
         return;
-    s.sellingPriceExclTax = selling;
+    Money selling;
+    if (!withinMoneyRange([&] { selling = sellingPriceOf(sellingCoefficient, netAfterMajoration); }))
+        return;
+    sellingPriceExclTax = selling;
     Text27->setEnabled(true);
     Text27->write(formatMoney(selling));
 }
@@ -159,12 +160,11 @@ void PrixDeVenteTab::option12Click() { applyTax(kReducedVatRate); }
 
 void PrixDeVenteTab::applyTax(double ratePercent)
 {
-    CommercialState &s = m_window.state();
     SellingTax tax;
-    if (!withinMoneyRange([&] { tax = sellingTaxOf(s.sellingPriceExclTax, ratePercent); }))
+    if (!withinMoneyRange([&] { tax = sellingTaxOf(sellingPriceExclTax, ratePercent); }))
         return;
-    s.sellingVatAmount = tax.vat;
-    s.sellingPriceInclTax = tax.inclTax;
+    sellingVatAmount = tax.vat;
+    sellingPriceInclTax = tax.inclTax;
     Text28->setEnabled(true);
     Text28->write(formatMoney(tax.vat));
     Text29->setEnabled(true);

@@ -4,7 +4,8 @@
 // they were last computed there.
 #pragma once
 
-#include "pricedetails.h"
+#include "commercial/pricedetails.h"
+#include "common/money.h"
 
 #include <QObject>
 
@@ -50,6 +51,14 @@ private:
     void applyTax(double ratePercent);
 
     Commercial &m_window;
+    // The tab's own values; the coefficients and cumulated rates are the
+    // window's, left by "Coefficient" and "Taux".
+    Money grossPurchasePrice;
+    Money minorationAmount, netAfterMinoration;
+    Money majorationAmount, netAfterMajoration;
+    double markupCoefficient = 0, sellingCoefficient = 0;
+    Money sellingPriceExclTax, sellingVatAmount, sellingPriceInclTax;
+    bool m_markingUp = false;   // a click in the markup counter is writing the coefficient
     MaskEdBox *MaskEdBox7;
     // The minoration
     QRadioButton *Option5, *Option6, *Option7;

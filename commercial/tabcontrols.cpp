@@ -1,5 +1,5 @@
-#include "tabcontrols.h"
-#include "commercialwindow.h"
+#include "commercial/tabcontrols.h"
+#include "commercial/commercialwindow.h"
 
 #include "common/fields.h"
 #include "common/format.h"

@@ -1,7 +1,6 @@
-#include "taxetab.h"
-#include "coefficients.h"
-#include "commercialwindow.h"
-#include "tabcontrols.h"
+#include "commercial/taxetab.h"
+#include "commercial/coefficients.h"
+#include "commercial/tabcontrols.h"
 
 #include "common/fields.h"
 #include "common/format.h"
@@ -11,7 +10,7 @@
 
 namespace kalmora::commercial {
 
-TaxeTab::TaxeTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
+TaxeTab::TaxeTab(QWidget *page) : QObject(page)
 {
     useCompactFont(page);
     ClickLabel *Label15 =
@@ -32,17 +31,16 @@ TaxeTab::TaxeTab(Commercial &window, QWidget *page) : QObject(page), m_window(wi
 
 void TaxeTab::label15Click()
 {
-    CommercialState &s = m_window.state();
-    s.rateOnNet = MaskEdBox6->amountReading();
-    const GrossRate gross = grossRateOf(s.rateOnNet);
+    rateOnNet = MaskEdBox6->amountReading();
+    const GrossRate gross = grossRateOf(rateOnNet);
     if (!gross.accepted) {
         errorBox(QStringLiteral("Le taux maximum est de 66,6666 %."));
         Text11->write(QString());
         Text12->write(QString());
         return;
     }
-    s.rateOnGross = gross.rateOnGross;
-    Text11->write(QString::number(roundToInteger(s.rateOnGross)));
+    rateOnGross = gross.rateOnGross;
+    Text11->write(QString::number(roundToInteger(rateOnGross)));
     Text12->write(formatNumber(gross.coefficient, QStringLiteral("#.####")));
 }
 

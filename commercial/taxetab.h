@@ -11,17 +11,15 @@ class TextBox;
 
 namespace kalmora::commercial {
 
-class Commercial;
-
 class TaxeTab : public QObject {
     Q_OBJECT
 public:
-    TaxeTab(Commercial &window, QWidget *page);
+    explicit TaxeTab(QWidget *page);
 
     void label15Click();
 
 private:
-    Commercial &m_window;
+    double rateOnNet = 0, rateOnGross = 0;   // in percent
     MaskEdBox *MaskEdBox6;
     TextBox *Text11;
     TextBox *Text12;

@@ -1,4 +1,4 @@
-#include "vat.h"
+#include "commercial/vat.h"
 
 namespace kalmora::commercial {
 

@@ -3,7 +3,7 @@
 // rounded on its decimal digits, so that 0.00015 and 2.675 round as written.
 #pragma once
 
-#include "money.h"
+#include "common/money.h"
 
 #include <string>
 

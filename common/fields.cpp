@@ -1,5 +1,5 @@
-#include "fields.h"
-#include "twips.h"
+#include "common/fields.h"
+#include "common/twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

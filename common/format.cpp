@@ -1,5 +1,5 @@
-#include "format.h"
-#include "decimal.h"
+#include "common/format.h"
+#include "common/decimal.h"
 
 #include <charconv>
 #include <cmath>

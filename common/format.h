@@ -2,7 +2,7 @@
 // ordinary space (U+0020) as the thousands separator, " F" after amounts.
 #pragma once
 
-#include "money.h"
+#include "common/money.h"
 
 #include <QDate>
 #include <QDateTime>

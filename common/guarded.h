@@ -3,8 +3,8 @@
 // fields as they were.
 #pragma once
 
-#include "messages.h"
-#include "money.h"
+#include "common/messages.h"
+#include "common/money.h"
 
 namespace kalmora {
 

@@ -1,5 +1,5 @@
-#include "maskedbox.h"
-#include "readers.h"
+#include "common/maskedbox.h"
+#include "common/readers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), 
         if (mask.at(i) == u'#')
             m_slots.append(i);
     m_content = QString(m_slots.size(), kEmpty);
+    m_announced = m_content;
     const int comma = mask.lastIndexOf(u',');
     if (comma >= 0) {
         int decimals = 0;
@@ -45,6 +46,8 @@ QString MaskEdBox::digits() const
 }
 
 double MaskEdBox::amountReading() const { return maskedAmountReading(digits(), m_divisor); }
+
+Money MaskEdBox::amount() const { return maskedMoneyReading(digits(), m_divisor); }
 
 int MaskEdBox::typingPosition() const
 {
@@ -98,6 +101,9 @@ bool MaskEdBox::clearSelection()
 void MaskEdBox::edited(int caret)
 {
     refresh(caret);
+    if (m_content == m_announced)
+        return;   // emptied slots that were empty, or a digit typed over itself
+    m_announced = m_content;
     emit changed();
 }
 
@@ -161,6 +167,14 @@ void MaskEdBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
         pasteText(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        if (hasSelectedText()) {
+            QGuiApplication::clipboard()->setText(selectedText());
+            clearSelection();
+            edited(cursorPosition());
+        }
         return;
     }
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {

@@ -1,7 +1,10 @@
 // The masked entry field: a row of digit slots ("#") among literal characters
 // that the caret skips. Empty slots show "_"; only digits can be typed; every
-// edit raises the change event.
+// edit that changes the content raises the change event (a Backspace on an
+// empty slot or a Delete over empty slots changes nothing and raises nothing).
 #pragma once
+
+#include "common/money.h"
 
 #include <QLineEdit>
 #include <QVector>
@@ -21,6 +24,9 @@ public:
     // 100 for two-decimal masks, 1000 for three, 1 for masks without
     // decimals. An emptied field reads as zero.
     double amountReading() const;
+    // The same reading as an exact money value, for the amount fields.
+    // Throws Overflow if the mask holds more than a money value can.
+    Money amount() const;
     int divisor() const { return m_divisor; }
 
     // Caret positions of the slots; the runner puts the caret after the last
@@ -50,6 +56,7 @@ private:
     QString m_mask;
     QVector<int> m_slots;     // positions of the "#" in the mask
     QString m_content;        // one char per slot, '_' when empty
+    QString m_announced;      // the content the last change event told of
     int m_divisor = 1;
 };
 

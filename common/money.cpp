@@ -1,5 +1,5 @@
-#include "money.h"
-#include "decimal.h"
+#include "common/money.h"
+#include "common/decimal.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "readers.h"
+#include "common/readers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -282,6 +282,24 @@ double maskedAmountReading(const QString &digits, int divisor)
             whole += char(c.unicode());
     const double value = decimalValue(false, whole, 0);
     return divisor > 0 ? value / divisor : value;
+}
+
+Money maskedMoneyReading(const QString &digits, int divisor)
+{
+    if (divisor <= 0 || 10000 % divisor != 0)
+        throw Overflow();
+    const std::int64_t step = 10000 / divisor;   // ten-thousandths per unit of the last slot
+    std::int64_t raw = 0;
+    for (QChar c : digits) {
+        if (!isDigit(c))
+            continue;
+        if (__builtin_mul_overflow(raw, std::int64_t(10), &raw)
+            || __builtin_add_overflow(raw, std::int64_t(c.unicode() - u'0'), &raw))
+            throw Overflow();
+    }
+    if (__builtin_mul_overflow(raw, step, &raw))
+        throw Overflow();
+    return Money::fromRaw(raw);
 }
 
 } // namespace kalmora

@@ -1,7 +1,7 @@
 // Turning typed text into numbers.
 #pragma once
 
-#include "money.h"
+#include "common/money.h"
 
 #include <QString>
 #include <cstdint>
@@ -29,5 +29,10 @@ bool isNumeric(const QString &text);
 // by `divisor` (100 for two-decimal masks, 1000 for three). An empty digit
 // string reads as zero.
 double maskedAmountReading(const QString &digits, int divisor);
+// The same reading as an exact money value (the digits are a whole number of
+// hundredths or thousandths, so nothing is rounded). Throws Overflow when
+// the amount does not fit a money value, or the divisor is not 1, 10, 100,
+// 1000 or 10000.
+Money maskedMoneyReading(const QString &digits, int divisor);
 
 } // namespace kalmora

@@ -1,4 +1,4 @@
-#include "tabcontrol.h"
+#include "common/tabcontrol.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "widgets.h"
-#include "fields.h"
-#include "maskedbox.h"
-#include "twips.h"
+#include "common/widgets.h"
+#include "common/fields.h"
+#include "common/maskedbox.h"
+#include "common/twips.h"
 
 #include <QCheckBox>
 #include <QColor>

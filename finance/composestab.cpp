@@ -216,7 +216,7 @@ void ComposesTab::option11Click()
 
 void ComposesTab::maskEdBox23Change()
 {
-    if (!withinMoneyRange([&] { estimatedFinalCapital = Money::fromNumber(MaskEdBox23->amountReading()); }))
+    if (!withinMoneyRange([&] { estimatedFinalCapital = MaskEdBox23->amount(); }))
         return;
     if (Option6->isChecked() || Option7->isChecked()) {
         Label72->setText(kRatePrompt);
@@ -231,7 +231,7 @@ void ComposesTab::maskEdBox23Change()
 
 void ComposesTab::maskEdBox20Change()
 {
-    if (!withinMoneyRange([&] { initialCapital = Money::fromNumber(MaskEdBox20->amountReading()); }))
+    if (!withinMoneyRange([&] { initialCapital = MaskEdBox20->amount(); }))
         return;
     if (Option9->isChecked()) {
         Label73->setText(QStringLiteral("Veuillez entrer la durée du placement."));

@@ -59,7 +59,7 @@ void DegressifTab::createControls(QWidget *f)
 
 void DegressifTab::maskEdBox25Change()
 {
-    if (!withinMoneyRange([&] { decliningAmount = Money::fromNumber(MaskEdBox25->amountReading()); }))
+    if (!withinMoneyRange([&] { decliningAmount = MaskEdBox25->amount(); }))
         return;
     Text7->setEnabled(true);
     clearDepreciationGrid(*Grid2);

@@ -75,7 +75,7 @@ void LineaireTab::createControls(QWidget *f)
 
 void LineaireTab::maskEdBox24Change()
 {
-    if (!withinMoneyRange([&] { straightAmount = Money::fromNumber(MaskEdBox24->amountReading()); }))
+    if (!withinMoneyRange([&] { straightAmount = MaskEdBox24->amount(); }))
         return;
     Text2->setEnabled(true);
     clearDepreciationGrid(*Grid1);

@@ -169,7 +169,7 @@ void SimplesTab::maskEdBox1Change()
                                                                 : nullptr;
     if (!stored)
         return;
-    if (!withinMoneyRange([&] { *stored = Money::fromNumber(MaskEdBox1->amountReading()); }))
+    if (!withinMoneyRange([&] { *stored = MaskEdBox1->amount(); }))
         return;
     Label40->setText(QStringLiteral("Veuillez entrer le taux du placement."));
     MaskEdBox2->setEnabled(true);
@@ -228,7 +228,7 @@ void SimplesTab::maskEdBox4Change()
 {
     if (!Option2->isChecked())
         return;
-    if (!withinMoneyRange([&] { simpleInterest = Money::fromNumber(MaskEdBox4->amountReading()); }))
+    if (!withinMoneyRange([&] { simpleInterest = MaskEdBox4->amount(); }))
         return;
     std::optional<double> days;
     if (!withinMoneyRange([&] { days = placementDays(simpleCapital, simpleRate, simpleInterest); }))
@@ -259,6 +259,7 @@ void SimplesTab::text9Change()
     Label48->setText(QStringLiteral("jours."));
 }
 
-void SimplesTab::command3Click() { }
+// The date-difference tool of the "Utilités" window counts the days.
+void SimplesTab::command3Click() { m_window.requestWindow(CalcKind::Utilites); }
 
 } // namespace kalmora::finance

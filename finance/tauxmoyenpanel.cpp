@@ -81,7 +81,7 @@ void TauxMoyenPanel::enableCapitals()
 void TauxMoyenPanel::capitalChange(int i)
 {
     const Row &row = m_rows[size_t(i)];
-    if (!withinMoneyRange([&] { placementCapital[size_t(i)] = Money::fromNumber(row.capital->amountReading()); }))
+    if (!withinMoneyRange([&] { placementCapital[size_t(i)] = row.capital->amount(); }))
         return;
     row.rateLabel->setEnabled(true);
     row.rate->setEnabled(true);

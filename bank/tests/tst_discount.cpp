@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 using kalmora::Money;
@@ -66,6 +68,56 @@ private slots:
         QFETCH(double, commissions);
         QFETCH(qint64, vat);
         QCOMPARE(kalmora::bank::commissionVat(francs(commissions)).raw(), vat);
+    }
+
+    // The whole chain of the frame, from the nominal value to the real rate,
+    // each step fed with what the one before stored.
+    void chargesChain_data()
+    {
+        QTest::addColumn<double>("nominal");
+        QTest::addColumn<double>("days");
+        QTest::addColumn<double>("deducted");   // the fees, or the discount
+        QTest::addColumn<double>("commissions");
+        QTest::addColumn<double>("gross");
+        QTest::addColumn<double>("feesAndCommissions");
+        QTest::addColumn<double>("vat");
+        QTest::addColumn<double>("agios");
+        QTest::addColumn<double>("present");
+        QTest::addColumn<double>("rate");
+        QTest::newRow("10 000,00 F at 12 % over 90 days, 50 F of commissions")
+            << 10000.0 << 90.0 << 300.0 << 50.0 << 9700.0 << 350.0 << 10.30 << 360.30 << 9639.70 << 14.412;
+        QTest::newRow("10 000,00 F over 90 days, 25 F of fees, 50 F of commissions")
+            << 10000.0 << 90.0 << 25.0 << 50.0 << 9975.0 << 75.0 << 10.30 << 85.30 << 9914.70 << 3.412;
+        QTest::newRow("nothing deducted, no commissions") << 5000.0 << 30.0 << 0.0 << 0.0 << 5000.0 << 0.0 << 0.0
+                                                          << 0.0 << 5000.0 << 0.0;
+        QTest::newRow("charges above the nominal value leave a negative value")
+            << 100.0 << 360.0 << 150.0 << 10.0 << -50.0 << 160.0 << 2.06 << 162.06 << -62.06 << 162.06;
+    }
+    void chargesChain()
+    {
+        QFETCH(double, nominal);
+        QFETCH(double, days);
+        QFETCH(double, deducted);
+        QFETCH(double, commissions);
+        const Money n = francs(nominal), fees = francs(deducted), c = francs(commissions);
+        QTEST(grossAmount(n, fees).toNumber(), "gross");
+        const Money total = feesAndCommissions(fees, c);
+        QTEST(total.toNumber(), "feesAndCommissions");
+        const Money vat = kalmora::bank::commissionVat(c);
+        QTEST(vat.toNumber(), "vat");
+        const Money agios = agiosTotal(total, vat);
+        QTEST(agios.toNumber(), "agios");
+        QTEST(presentValue(n, agios).toNumber(), "present");
+        QTEST(*kalmora::bank::realRate(agios, n, days).rate, "rate");
+    }
+
+    void chargesBeyondMoneyOverflow()
+    {
+        const Money largest = Money::fromRaw(std::numeric_limits<std::int64_t>::max());
+        QVERIFY_THROWS_EXCEPTION(Overflow, grossAmount(-largest, francs(2)));
+        QVERIFY_THROWS_EXCEPTION(Overflow, feesAndCommissions(largest, francs(1)));
+        QVERIFY_THROWS_EXCEPTION(Overflow, agiosTotal(largest, francs(1)));
+        QVERIFY_THROWS_EXCEPTION(Overflow, presentValue(-largest, francs(1)));
     }
 
     void realRate_data()

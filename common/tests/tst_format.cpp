@@ -1,5 +1,5 @@
 // Numbers, money and dates to French text, and date differences.
-#include "../format.h"
+#include "common/format.h"
 
 #include <QtTest>
 

@@ -11,7 +11,7 @@ class TstMaskedBox : public QObject {
     Q_OBJECT
 private slots:
     // Keys: digits and letters are typed as such; '<' Backspace, '>' Delete,
-    // '^' Home, '$' End, '[' Left, ']' Right.
+    // '^' Home, '$' End, '[' Left, ']' Right, '*' Ctrl+A, '~' Ctrl+X.
     void typing_data()
     {
         QTest::addColumn<QString>("mask");
@@ -37,6 +37,15 @@ private slots:
         QTest::newRow("three-decimal number divides by 1000") << "# ###,###" << "1234567" << "1 234,567" << 1234.567 << 7;
         QTest::newRow("days mask reads the digit text") << "## ### j" << "90" << "90 ___ j" << 90.0 << 2;
         QTest::newRow("signed mask: the sign is only shown") << "- ### ### ###,## F" << "10000" << "- 100 00_ ___,__ F" << 100.0 << 5;
+        // An edit that leaves the content as it was is no change.
+        QTest::newRow("end then backspace in the empty field changes nothing") << amount << "$<" << "_ ___ ___ ___ ___,__ F" << 0.0 << 0;
+        QTest::newRow("select all and delete in the empty field changes nothing") << amount << "*>" << "_ ___ ___ ___ ___,__ F" << 0.0 << 0;
+        QTest::newRow("cutting the empty field changes nothing") << amount << "*~" << "_ ___ ___ ___ ___,__ F" << 0.0 << 0;
+        QTest::newRow("delete on the literal after the last slot changes nothing") << "##,## %" << "12$>" << "12,__ %" << 0.12 << 2;
+        QTest::newRow("backspace over slots already empty changes nothing") << "##,## %" << "12$<<" << "12,__ %" << 0.12 << 2;
+        QTest::newRow("a digit typed over the same digit changes nothing") << "##,## %" << "12^1" << "12,__ %" << 0.12 << 2;
+        QTest::newRow("select all and delete a typed rate is one change") << "##,## %" << "12*>" << "__,__ %" << 0.0 << 3;
+        QTest::newRow("cutting a typed rate is one change") << "##,## %" << "12*~" << "__,__ %" << 0.0 << 3;
         QTest::newRow("leading-space mask") << " ### ###,## F" << "2500" << " 250 0__,__ F" << 25.0 << 4;
     }
     void typing()
@@ -53,13 +62,18 @@ private slots:
             const QHash<QChar, Qt::Key> named = {{u'<', Qt::Key_Backspace}, {u'>', Qt::Key_Delete},
                                                  {u'^', Qt::Key_Home},      {u'$', Qt::Key_End},
                                                  {u'[', Qt::Key_Left},      {u']', Qt::Key_Right}};
-            if (named.contains(c))
+            if (c == u'*')
+                QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+            else if (c == u'~')
+                QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+            else if (named.contains(c))
                 QTest::keyClick(&box, named.value(c));
             else
                 QTest::keyClick(&box, c.toLatin1());
         }
         QCOMPARE(box.text(), shown);
         QCOMPARE(box.amountReading(), reading);
+        QCOMPARE(box.amount().toNumber(), reading);
         QCOMPARE(spy.count(), changes);
     }
 

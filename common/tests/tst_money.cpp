@@ -1,6 +1,6 @@
 // Money storage, exact money arithmetic and the rounding of numbers into
 // money, integers and longs.
-#include "../money.h"
+#include "common/money.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Reading typed text as numbers: the lenient leading-number reading, the
 // French regional reading and its money/integer/long variants, masked amounts.
-#include "../readers.h"
+#include "common/readers.h"
 
 #include <QtTest>
 
@@ -25,6 +25,8 @@ private slots:
     void regionalReadLong();
     void maskedAmountReading_data();
     void maskedAmountReading();
+    void maskedMoneyReading_data();
+    void maskedMoneyReading();
 };
 
 void TestReaders::lenientRead_data()
@@ -217,6 +219,37 @@ void TestReaders::maskedAmountReading()
     QFETCH(int, divisor);
     QFETCH(double, expected);
     QCOMPARE(kalmora::maskedAmountReading(digits, divisor), expected);
+}
+
+// The exact reading of money fields: ten-thousandths, never a double on the way.
+void TestReaders::maskedMoneyReading_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<qint64>("raw");   // ten-thousandths; -1 for an overflow
+
+    QTest::newRow("1 000,00 F") << "100000" << 100 << qint64(10000000);
+    QTest::newRow("nothing typed is 0,00 F") << "" << 100 << qint64(0);
+    QTest::newRow("largest VAT amount 9 999 999 999 999,99 F is exact")
+        << "999999999999999" << 100 << qint64(99999999999999900);
+    QTest::newRow("8 291 873 963 515,75 F to the centime")
+        << "829187396351575" << 100 << qint64(82918739635157500);
+    QTest::newRow("three-decimal mask") << "12345" << 1000 << qint64(123450);
+    QTest::newRow("whole-number mask") << "007" << 1 << qint64(70000);
+    QTest::newRow("twenty nines cannot be money") << "99999999999999999999" << 100 << qint64(-1);
+    QTest::newRow("sixteen nines whole francs overflow the ten-thousandths") << "9999999999999999" << 1 << qint64(-1);
+}
+
+void TestReaders::maskedMoneyReading()
+{
+    QFETCH(QString, digits);
+    QFETCH(int, divisor);
+    QFETCH(qint64, raw);
+    if (raw < 0) {
+        QVERIFY_THROWS_EXCEPTION(kalmora::Overflow, kalmora::maskedMoneyReading(digits, divisor));
+        return;
+    }
+    QCOMPARE(qint64(kalmora::maskedMoneyReading(digits, divisor).raw()), raw);
 }
 
 QTEST_APPLESS_MAIN(TestReaders)

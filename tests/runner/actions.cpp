@@ -1,4 +1,4 @@
-// What the person does: menus, typing, keys, clicks, lists, tabs, scroll
+// What the person does: menus, typing, keys, key presses, clicks, lists, tabs, scroll
 // bars, context menus and the calculator windows' frames.
 #include "driver.h"
 
@@ -44,15 +44,6 @@ const QHash<QString, Qt::Key> &keyNames()
     return keys;
 }
 
-Qt::Key keyOf(QChar c)
-{
-    if (c.isDigit())
-        return Qt::Key(Qt::Key_0 + c.digitValue());
-    if (c.isLetter() && c.unicode() < 128)
-        return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
-    return Qt::Key(c.toUpper().unicode());
-}
-
 // Where a person clicks a control: on the indicator of options and check
 // boxes, in the middle of anything else.
 QPoint clickPoint(const QWidget *widget)
@@ -79,6 +70,14 @@ std::optional<Failure> Driver::act(const Command &c)
 
     if (name == u"answer" || name == u"cancel") {
         m_recorder.queueAnswer(name == u"answer" ? std::optional<QString>(arg(0)) : std::nullopt);
+        return std::nullopt;
+    }
+    if (name == u"press") {
+        for (const Argument &key : c.args) {
+            if (auto failure = pressKey(key))
+                return failure;
+            settle();
+        }
         return std::nullopt;
     }
     if (name == u"menu") {
@@ -128,10 +127,10 @@ std::optional<Failure> Driver::act(const Command &c)
         return std::nullopt;
     }
     if (name == u"tab") {
-        kalmora::CalcWindow *calc = calcWindow(arg(0));
-        if (!calc)
-            return fail(QStringLiteral("window %1 open").arg(arg(0)), QStringLiteral("closed"));
-        QTabBar *bar = calc->findChild<QTabBar *>();
+        QWidget *win = window(arg(0), why);
+        if (!win)
+            return fail(QStringLiteral("window %1").arg(arg(0)), why);
+        QTabBar *bar = win->findChild<QTabBar *>();
         for (int i = 0; bar && i < bar->count(); ++i)
             if (withoutMnemonics(bar->tabText(i)) == arg(1)) {
                 if (auto shown = needsShown(bar, QStringLiteral("tab bar")))

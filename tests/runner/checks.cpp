@@ -1,5 +1,6 @@
 // What the person then sees: texts, states, the status text, message and
-// input boxes, grids, lists, colours, the background, windows and tabs.
+// input boxes, grids, lists, colours, the background, windows and tabs, the
+// focus, the clipboard and texts cut short.
 #include "driver.h"
 
 #include "app/calcwindow.h"
@@ -9,6 +10,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -70,6 +73,38 @@ std::optional<Failure> checkState(const QObject *object, const QString &state)
     return Failure{state, QStringLiteral("not %1").arg(state)};
 }
 
+// A text with its tabs and line breaks written as the scenario lines write them.
+QString escaped(QString text)
+{
+    return text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'\t', QStringLiteral("\\t"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(u'\r', QStringLiteral("\\r"));
+}
+
+// The control has the focus when the focus is in it or in a part of it (the
+// field of a spin box, of a compound control), or in the control it hands
+// its focus to.
+bool holdsFocus(QWidget *control, const QWidget *focus)
+{
+    if (!focus)
+        return false;
+    for (QWidget *c = control; c; c = c->focusProxy())
+        if (c == focus || c->isAncestorOf(focus))
+            return true;
+    return false;
+}
+
+// The name of the control a widget is, or is a part of.
+QString controlName(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            return w == widget ? w->objectName() : QStringLiteral("a part of %1").arg(w->objectName());
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
 } // namespace
 
 std::optional<Failure> Driver::check(const Command &c)
@@ -81,6 +116,30 @@ std::optional<Failure> Driver::check(const Command &c)
 
     if (name == u"expect-status")
         return compare(arg(0), m_main.statusText());
+    if (name == u"expect-clipboard") {
+        const QString found = QGuiApplication::clipboard()->text();
+        if (found == arg(0))
+            return std::nullopt;
+        return Failure{quoted(escaped(arg(0))), quoted(escaped(found))};
+    }
+    if (name == u"expect-whole") {
+        QStringList cut;
+        for (const Argument &control : c.args) {
+            QWidget *widget = widgetTarget(control.text, why);
+            if (!widget)
+                return Failure{control.text, why};
+            const std::optional<TextRoom> room = textRoom(widget);
+            if (!room)
+                return Failure{QStringLiteral("a one-line control"),
+                               QStringLiteral("%1, a %2").arg(control.text, QString::fromLatin1(widget->metaObject()->className()))};
+            if (room->needed > room->available)
+                cut << QStringLiteral("%1 %2 needs %3 px, has %4 px")
+                           .arg(control.text, quoted(room->text)).arg(room->needed).arg(room->available);
+        }
+        if (cut.isEmpty())
+            return std::nullopt;
+        return Failure{QStringLiteral("every text whole"), cut.join(QStringLiteral("; "))};
+    }
     if (name == u"expect-message" || name == u"expect-input") {
         const bool isMessage = name == u"expect-message";
         QQueue<Recorded> &queue = isMessage ? m_recorder.messages : m_recorder.inputs;
@@ -139,6 +198,15 @@ std::optional<Failure> Driver::check(const Command &c)
 
     if (name == u"expect")
         return compare(arg(1), shownText(object));
+    if (name == u"expect-focus") {
+        if (!widget)
+            return Failure{QStringLiteral("a control"), arg(0)};
+        QWidget *focus = QApplication::focusWidget();
+        if (holdsFocus(widget, focus))
+            return std::nullopt;
+        return Failure{QStringLiteral("the focus in %1").arg(arg(0)),
+                       focus ? QStringLiteral("the focus in %1").arg(controlName(focus)) : QStringLiteral("no control has it")};
+    }
     if (name == u"expect-state") {
         for (int i = 1; i < c.args.size(); ++i)
             if (auto failure = checkState(object, arg(i)))
@@ -182,31 +250,6 @@ std::optional<Failure> Driver::check(const Command &c)
         return compare(QStringLiteral("%1 %2 %3").arg(arg(1), arg(2), arg(3)), colourText(colour));
     }
     return Failure{QStringLiteral("a known check"), name};
-}
-
-std::optional<Failure> Driver::run(const Command &command)
-{
-    std::optional<Failure> result =
-        command.name.startsWith(QStringLiteral("expect")) ? check(command) : act(command);
-    settle();
-    return result;
-}
-
-std::optional<Failure> Driver::finish()
-{
-    if (m_recorder.unansweredInputs > 0)
-        return Failure{QStringLiteral("an answer for every input box"),
-                       QStringLiteral("%1 input box(es) opened with no answer queued").arg(m_recorder.unansweredInputs)};
-    if (!m_recorder.messages.isEmpty()) {
-        const Recorded &box = m_recorder.messages.head();
-        return Failure{QStringLiteral("no message box left unchecked"),
-                       QStringLiteral("%1 \"%2\" \"%3\"").arg(box.icon).arg(box.title, box.prompt)};
-    }
-    if (!m_recorder.inputs.isEmpty())
-        return Failure{QStringLiteral("no input box left unchecked"), quoted(m_recorder.inputs.head().prompt)};
-    if (!m_recorder.documents.isEmpty())
-        return Failure{QStringLiteral("no document left unchecked"), quoted(m_recorder.documents.head())};
-    return std::nullopt;
 }
 
 } // namespace scenarios

@@ -8,7 +8,8 @@ namespace scenarios {
 namespace {
 
 // Each command with the shape of its arguments: w a word, q a quoted text,
-// n a whole number, + "one or more words", * "quoted text or a bare *".
+// n a whole number, + "one or more words", Q "quoted texts", * "quoted text
+// or a bare *", k "one or more keys, each a word or one quoted character".
 const QHash<QString, QString> &commandShapes()
 {
     static const QHash<QString, QString> shapes = {
@@ -20,6 +21,7 @@ const QHash<QString, QString> &commandShapes()
         {"expect-input", "qq"}, {"expect-cell", "wnnq"}, {"expect-rows", "wn"}, {"expect-list", "wQ"},
         {"expect-count", "wn"}, {"expect-color", "wnnn"}, {"expect-pixel", "wnnnnn"}, {"expect-open", "w"},
         {"expect-closed", "w"}, {"expect-active", "w"}, {"expect-tab", "wq"}, {"expect-document", "q"},
+        {"press", "k"}, {"expect-focus", "w"}, {"expect-clipboard", "q"}, {"expect-whole", "+"},
     };
     return shapes;
 }
@@ -31,8 +33,20 @@ bool isWholeNumber(const QString &text)
     return ok;
 }
 
+// What "\n" stands for, and whether "\t" may be written: the clipboard holds
+// bare line feeds and tabs, message prompts carriage return plus line feed.
+enum class Escapes { Prompt, Clipboard };
+
+QString firstWord(const QString &line)
+{
+    int end = 0;
+    while (end < line.size() && !line.at(end).isSpace())
+        ++end;
+    return line.left(end);
+}
+
 // Splits a line into words and quoted texts; false with a reason on a fault.
-bool tokenize(const QString &line, QVector<Argument> &out, QString &error)
+bool tokenize(const QString &line, Escapes escapes, QVector<Argument> &out, QString &error)
 {
     int i = 0;
     const int n = line.size();
@@ -64,7 +78,9 @@ bool tokenize(const QString &line, QVector<Argument> &out, QString &error)
                 if (e == u'"' || e == u'\\')
                     arg.text += e;
                 else if (e == u'n')
-                    arg.text += QStringLiteral("\r\n");
+                    arg.text += escapes == Escapes::Clipboard ? QStringLiteral("\n") : QStringLiteral("\r\n");
+                else if (e == u't' && escapes == Escapes::Clipboard)
+                    arg.text += u'\t';
                 else {
                     error = QStringLiteral("unknown escape \\%1").arg(e);
                     return false;
@@ -97,6 +113,18 @@ bool checkShape(const QString &shape, const QVector<Argument> &args, QString &er
     int a = 0;
     for (int s = 0; s < shape.size(); ++s) {
         const QChar kind = shape.at(s);
+        if (kind == u'k') {
+            if (a >= args.size()) {
+                error = QStringLiteral("at least one key expected");
+                return false;
+            }
+            for (; a < args.size(); ++a)
+                if (args.at(a).quoted && args.at(a).text.size() != 1) {
+                    error = QStringLiteral("argument %1 must be a key name or one character in quotes").arg(a + 1);
+                    return false;
+                }
+            return true;
+        }
         if (kind == u'+' || kind == u'Q') {
             const bool quoted = kind == u'Q';
             if (a >= args.size() && kind == u'+') {
@@ -155,7 +183,8 @@ ScenarioFile parseScenarioText(const QString &path, const QString &text)
             continue;
         QVector<Argument> tokens;
         QString error;
-        if (!tokenize(trimmed, tokens, error))
+        const Escapes escapes = firstWord(trimmed) == u"expect-clipboard" ? Escapes::Clipboard : Escapes::Prompt;
+        if (!tokenize(trimmed, escapes, tokens, error))
             return fail(i + 1, error);
         Command command;
         command.line = i + 1;

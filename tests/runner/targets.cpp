@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 
 namespace scenarios {
@@ -80,13 +81,42 @@ QObject *Driver::target(const QString &spec, QString &why) const
     QWidget *win = window(dot < 0 ? spec : spec.left(dot), why);
     if (!win || dot < 0)
         return win;
+    // Every control of the window counts, those on hidden tabs included: a
+    // name must lead to one control only. A menu and the item that opens it
+    // in the menu bar are one control.
     const QString control = spec.mid(dot + 1);
-    if (QWidget *found = win->findChild<QWidget *>(control))
-        return found;
-    if (QAction *action = win->findChild<QAction *>(control))
-        return action;
-    why = QStringLiteral("no control %1").arg(spec);
+    QObjectList found;
+    QSet<const QAction *> menuItems;
+    for (QWidget *widget : win->findChildren<QWidget *>(control)) {
+        found << widget;
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            menuItems << menu->menuAction();
+    }
+    for (QAction *action : win->findChildren<QAction *>(control))
+        if (!menuItems.contains(action))
+            found << action;
+    if (found.size() == 1)
+        return found.first();
+    if (found.isEmpty()) {
+        why = QStringLiteral("no control %1").arg(spec);
+        return nullptr;
+    }
+    QStringList names;
+    for (const QObject *object : std::as_const(found))
+        names << describe(object, win);
+    why = QStringLiteral("%1 controls named %2: %3").arg(found.size()).arg(spec, names.join(QStringLiteral(", ")));
     return nullptr;
+}
+
+QString describe(const QObject *object, const QObject *window)
+{
+    const QObject *parent = object->parent();
+    while (parent && parent != window && parent->objectName().isEmpty())
+        parent = parent->parent();
+    const QString where = !parent ? QStringLiteral("no window")
+                          : parent == window ? QStringLiteral("the window")
+                                             : parent->objectName();
+    return QStringLiteral("%1 in %2").arg(QString::fromLatin1(object->metaObject()->className()), where);
 }
 
 QWidget *Driver::widgetTarget(const QString &spec, QString &why) const

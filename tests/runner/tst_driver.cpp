@@ -1,70 +1,24 @@
 // The runner's commands on every kind of control a calculator may hold:
 // grids, scroll bars, colour squares, context menus handing documents to the
-// desktop, list boxes and input boxes. Each row plays a few lines on a fresh
-// main window whose "Prêt" tab of the financial window gets a fixture.
+// desktop, list boxes, input boxes, the keyboard, the clipboard and texts
+// cut short, and the faults that must fail a case. Each row plays a few lines
+// on a fresh main window and the runner's own fixture window, "Essai".
 #include "driver.h"
+#include "fixture.h"
 #include "recorder.h"
 #include "scenariofile.h"
 
-#include "app/calcwindow.h"
 #include "app/kalmora.h"
-#include "common/fields.h"
 #include "common/messages.h"
-#include "common/widgets.h"
 
-#include <QMenu>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTableWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
+#include <QVariant>
 
 using namespace scenarios;
 using namespace kalmora;
-
-namespace {
-
-void buildFixture(QWidget *page)
-{
-    auto *grid = new QTableWidget(3, 2, page);
-    place(grid, QStringLiteral("Grid1"), 600, 600, 4000, 1500);
-    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Année")));
-    grid->setItem(2, 1, new QTableWidgetItem(QStringLiteral("1 234,50 F")));
-
-    auto *bar = new QScrollBar(Qt::Horizontal, page);
-    place(bar, QStringLiteral("hsbRed"), 600, 2400, 3000, 255);
-    bar->setRange(0, 255);
-    bar->setPageStep(10);
-    auto *value = textBox(page, QStringLiteral("Text1"), 3800, 2400, 900, 285);
-    QObject::connect(bar, &QScrollBar::valueChanged, value, [value](int v) { value->write(QString::number(v)); });
-
-    auto *square = new ShapeBox(page, QColor(10, 20, 30));
-    place(square, QStringLiteral("Shape1"), 600, 2900, 400, 400);
-    auto *picture = label(page, QStringLiteral("Picture1"), QString(), 1200, 2900, 400, 400);
-    fillBackground(picture, QColor(1, 2, 3));
-
-    auto *linked = label(page, QStringLiteral("Label50"), QStringLiteral("Tableau"), 2000, 2900, 1200, 400);
-    linked->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(linked, &QWidget::customContextMenuRequested, linked, [linked](const QPoint &at) {
-        auto *menu = new QMenu(linked);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(QStringLiteral("&Ouvrir"), [] { openDocument(QStringLiteral("C:\\Mes documents\\Tableaux statistiques.xls")); });
-        menu->popup(linked->mapToGlobal(at));
-    });
-
-    auto *list = listBox(page, QStringLiteral("List1"), 600, 3500, 600, 255);
-    for (int i = 1; i <= 12; ++i)
-        list->addItem(QString::number(i));
-    QObject::connect(list, &ListBox::clicked, value, [list, value] { value->write(list->selectedText()); });
-
-    auto *ask = commandButton(page, QStringLiteral("Command1"), QStringLiteral("&Demander"), 600, 4000, 1500, 375);
-    QObject::connect(ask, &QPushButton::clicked, value, [value] {
-        value->write(inputBox(QStringLiteral("Votre nombre ?")));
-    });
-    for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->show();   // the page is already on screen
-}
-
-} // namespace
 
 class TstDriver : public QObject {
     Q_OBJECT
@@ -74,71 +28,197 @@ private slots:
 
     void commands_data()
     {
-        QTest::addColumn<QString>("lines");
-        QTest::addColumn<int>("failingLine");   // 0: every line passes
+        columns();
         QTest::newRow("grid cells and rows, fixed cells included")
-            << "expect-cell Financier.Grid1 0 0 \"Année\"\nexpect-cell Financier.Grid1 2 1 \"1 234,50 F\"\n"
-               "expect-cell Financier.Grid1 1 1 \"\"\nexpect-rows Financier.Grid1 3" << 0;
-        QTest::newRow("a wrong cell is found out") << "expect-cell Financier.Grid1 2 1 \"1 234,51 F\"" << 1;
-        QTest::newRow("a cell outside the grid is found out") << "expect-cell Financier.Grid1 3 0 \"\"" << 1;
+            << "expect-cell Essai.Grid1 0 0 \"Année\"\nexpect-cell Essai.Grid1 2 1 \"1 234,50 F\"\n"
+               "expect-cell Essai.Grid1 1 1 \"\"\nexpect-rows Essai.Grid1 3" << 0 << "";
+        QTest::newRow("a wrong cell is found out") << "expect-cell Essai.Grid1 2 1 \"1 234,51 F\"" << 1 << "";
+        QTest::newRow("a cell outside the grid is found out") << "expect-cell Essai.Grid1 3 0 \"\"" << 1 << "";
         QTest::newRow("scroll bar arrows, track and thumb")
-            << "scroll Financier.hsbRed +arrow\nexpect Financier.Text1 \"1\"\nscroll Financier.hsbRed +track\n"
-               "expect Financier.Text1 \"11\"\nscroll Financier.hsbRed -arrow\nexpect Financier.Text1 \"10\"\n"
-               "scroll Financier.hsbRed =200\nexpect Financier.Text1 \"200\"\nscroll Financier.hsbRed -track\n"
-               "expect Financier.Text1 \"190\"" << 0;
+            << "scroll Essai.hsbRed +arrow\nexpect Essai.Text1 \"1\"\nscroll Essai.hsbRed +track\n"
+               "expect Essai.Text1 \"11\"\nscroll Essai.hsbRed -arrow\nexpect Essai.Text1 \"10\"\n"
+               "scroll Essai.hsbRed =200\nexpect Essai.Text1 \"200\"\nscroll Essai.hsbRed -track\n"
+               "expect Essai.Text1 \"190\"" << 0 << "";
         QTest::newRow("colour of a shape and of a picture")
-            << "expect-color Financier.Shape1 10 20 30\nexpect-color Financier.Picture1 1 2 3" << 0;
-        QTest::newRow("a wrong colour is found out") << "expect-color Financier.Shape1 10 20 31" << 1;
+            << "expect-color Essai.Shape1 10 20 30\nexpect-color Essai.Picture1 1 2 3" << 0 << "";
+        QTest::newRow("a wrong colour is found out") << "expect-color Essai.Shape1 10 20 31" << 1 << "";
         QTest::newRow("context menu hands a document to the desktop")
-            << "rightclick Financier.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"\nexpect-document \"Tableaux statistiques.xls\"" << 0 << "";
         QTest::newRow("a document left unchecked fails the case")
-            << "rightclick Financier.Label50\nchoose \"Ouvrir\"" << -1;
-        QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1;
+            << "rightclick Essai.Label50\nchoose \"Ouvrir\"" << -1 << "";
+        QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1 << "";
         QTest::newRow("list items, picking, selected item")
-            << "expect-count Financier.List1 12\nexpect Financier.List1 \"\"\npick Financier.List1 \"9\"\n"
-               "expect Financier.List1 \"9\"\nexpect Financier.Text1 \"9\"" << 0;
+            << "expect-count Essai.List1 12\nexpect Essai.List1 \"\"\npick Essai.List1 \"9\"\n"
+               "expect Essai.List1 \"9\"\nexpect Essai.Text1 \"9\"" << 0 << "";
         QTest::newRow("expect-list compares every item in order")
-            << "expect-list Financier.List1 \"1\" \"2\" \"3\"" << 1;
+            << "expect-list Essai.List1 \"1\" \"2\" \"3\"" << 1 << "";
         QTest::newRow("input box answered from the queue")
-            << "answer \"42\"\nclick Financier.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
-               "expect Financier.Text1 \"42\"\nexpect Financier.Command1 \"Demander\"" << 0;
+            << "answer \"42\"\nclick Essai.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
+               "expect Essai.Text1 \"42\"\nexpect Essai.Command1 \"Demander\"" << 0 << "";
         QTest::newRow("a cancelled input box gives the empty text")
-            << "type Financier.Text1 \"7\"\ncancel\nclick Financier.Command1\n"
-               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Financier.Text1 \"\"" << 0;
-        QTest::newRow("an input box with no answer queued fails the case") << "click Financier.Command1\n"
-                                                                              "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1;
+            << "type Essai.Text1 \"7\"\ncancel\nclick Essai.Command1\n"
+               "expect-input \"Kalmora 96\" \"Votre nombre ?\"\nexpect Essai.Text1 \"\"" << 0 << "";
+        QTest::newRow("an input box with no answer queued fails the case") << "click Essai.Command1\n"
+                                                                              "expect-input \"Kalmora 96\" \"Votre nombre ?\"" << -1 << "";
         QTest::newRow("a control on a tab not shown cannot be clicked")
-            << "tab Financier \"Simples\"\nclick Financier.Command1" << 2;
-        QTest::newRow("a missing control is reported") << "click Financier.Command9" << 1;
+            << "tab Essai \"Autre\"\nclick Essai.Command1" << 2 << "";
+        QTest::newRow("a missing control is reported") << "click Essai.Command9" << 1 << "no control Essai.Command9";
         QTest::newRow("states of a control")
-            << "expect-state Financier.Grid1 enabled visible\nexpect-state Financier.Grid1 hidden" << 2;
+            << "expect-state Essai.Grid1 enabled visible\nexpect-state Essai.Grid1 hidden" << 2 << "";
     }
-    void commands()
+    void commands() { play(); }
+
+    void targets_data()
+    {
+        columns();
+        QTest::newRow("a name given to two controls fails, naming both")
+            << "expect Essai.Text2 \"\"" << 1 << "2 controls named Essai.Text2: kalmora::TextBox in Frame1, kalmora::TextBox in Frame2";
+        QTest::newRow("a menu and its item in the menu bar are one control")
+            << "expect Kalmora.mnuApropos \"A propos\"" << 0 << "";
+    }
+    void targets() { play(); }
+
+    void strayModals_data()
+    {
+        columns();
+        QTest::newRow("a message box opened directly fails the case, with its title")
+            << "click Essai.Command2\nexpect Essai.Text1 \"après\"" << 1
+            << "a modal dialog opened outside the message service: \" Attention.\"";
+        QTest::newRow("an input dialog opened directly fails the case")
+            << "click Essai.Command3" << 1 << "\" Saisie.\"";
+        QTest::newRow("a window-modal dialog fails the case as well")
+            << "click Essai.Command4" << 1 << "\" Fenêtre.\"";
+        QTest::newRow("a dialog that will not close is hidden, the run goes on")
+            << "click Essai.Command5" << 1 << "\" Bloqué.\"";
+        QTest::newRow("the program's own Auteur window may be modal")
+            << "menu Kalmora.mnuAuteur\nexpect-open Auteur\nclick Auteur.Command1\nexpect-closed Auteur" << 0 << "";
+    }
+    void strayModals() { play(); }
+
+    void keyboard_data()
+    {
+        columns();
+        QTest::newRow("Tab and Shift+Tab move the focus as the keys do, a spin box counting as one control")
+            << "type Essai.Text3 \"1\"\npress Tab\nexpect-focus Essai.Text4\npress Tab\nexpect-focus Essai.Spin1\n"
+               "press Shift+Tab Shift+Tab\nexpect-focus Essai.Text3" << 0 << "";
+        QTest::newRow("characters go to the field that has the focus")
+            << "type Essai.Text3 \"1\"\npress Tab \"5\" \",\" \"2\"\nexpect Essai.Text4 \"5,2\"\nexpect Essai.Text3 \"1\""
+            << 0 << "";
+        QTest::newRow("the focus elsewhere is found out, naming where it is")
+            << "type Essai.Text3 \"1\"\nexpect-focus Essai.Text4" << 2 << "the focus in Text3";
+        QTest::newRow("keys go to an open context menu")
+            << "rightclick Essai.Label50\npress Down Enter\nexpect-document \"Tableaux statistiques.xls\"" << 0 << "";
+        QTest::newRow("Alt with a letter presses the button it underlines")
+            << "answer \"3\"\ntype Essai.Text3 \"1\"\npress Alt+D\nexpect-input \"Kalmora 96\" \"Votre nombre ?\"\n"
+               "expect Essai.Text1 \"3\"" << 0 << "";
+        QTest::newRow("Alt alone and F10 are pressed and let go")
+            << "type Essai.Text3 \"1\"\npress Alt\nexpect Essai.Label60 \"Alt avec Alt, relâchée\"\n"
+               "press F10\nexpect Essai.Label60 \"F10, relâchée\"" << 0 << "";
+        QTest::newRow("an unknown key name fails") << "press Ctrl+Z" << 1 << "Ctrl+Z";
+    }
+    void keyboard() { play(); }
+
+    void clipboard_data()
+    {
+        columns();
+        QTest::newRow("Ctrl+A and Ctrl+C copy the whole field")
+            << "type Essai.Text3 \"12,5\"\npress Home Ctrl+A Ctrl+C\nexpect-clipboard \"12,5\"" << 0 << "";
+        QTest::newRow("tabs and bare line feeds")
+            << "click Essai.Command6\nexpect-clipboard \"Année\\t1\\n2\"" << 0 << "";
+        QTest::newRow("other text is found out, shown with its escapes")
+            << "click Essai.Command6\nexpect-clipboard \"Année 1\\n2\"" << 2 << "\"Année\\t1\\n2\"";
+        QTest::newRow("each case starts with an empty clipboard") << "expect-clipboard \"\"" << 0 << "";
+    }
+    void clipboard() { play(); }
+
+    void wholeText_data()
+    {
+        columns();
+        QTest::newRow("fields, labels, buttons, options and check boxes showing their whole text")
+            << "expect-whole Essai.Text5 Essai.Label61 Essai.Command1 Essai.Option1 Essai.Check1" << 0 << "";
+        QTest::newRow("a field too narrow for its content fails, with the widths")
+            << "expect-whole Essai.Text5 Essai.Text6" << 1 << "Essai.Text6 \"1 234 567,89 F\" needs ";
+        QTest::newRow("a label too narrow for its caption fails")
+            << "expect-whole Essai.Label62" << 1 << "Essai.Label62 \"Taux réel actuariel\" needs ";
+        QTest::newRow("a button and an option too narrow for their captions fail, both named")
+            << "expect-whole Essai.Command1 Essai.Command7 Essai.Option2" << 1
+            << " px; Essai.Option2 \"Escompte commercial\" needs ";
+        QTest::newRow("a list box is no one-line control") << "expect-whole Essai.List1" << 1 << "Essai.List1, a kalmora::ListBox";
+    }
+    void wholeText() { play(); }
+
+    // A field's text is whole exactly when the field does not scroll it:
+    // around the width where it starts to, the check must change its mind.
+    void wholeFieldAgreesWithScrolling_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount") << QStringLiteral("1 234 567,89 F");
+        QTest::newRow("word") << QStringLiteral("Année");
+    }
+    void wholeFieldAgreesWithScrolling()
+    {
+        QFETCH(QString, text);
+        QWidget window;
+        auto *field = new QLineEdit(text, &window);
+        window.show();
+        auto startOfText = [field] {
+            field->end(false);
+            field->grab();   // painting scrolls the text to show the caret
+            field->setCursorPosition(0);
+            return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        field->resize(400, 20);
+        const int unscrolled = startOfText();
+        for (int width = 20; width < 200; ++width) {
+            field->resize(width, 20);
+            const bool scrolled = startOfText() != unscrolled;
+            const std::optional<TextRoom> room = textRoom(field);
+            QVERIFY(room);
+            QCOMPARE(room->needed <= room->available, !scrolled);
+        }
+    }
+
+private:
+    static void columns()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("failingLine");   // 0: every line passes; -1: the end of the case fails
+        QTest::addColumn<QString>("foundPart"); // part of what the failure reports as found
+    }
+
+    // Plays the row's lines on a fresh main window and fixture window.
+    void play()
     {
         QFETCH(QString, lines);
         QFETCH(int, failingLine);
+        QFETCH(QString, foundPart);
         const ScenarioFile file = parseScenarioText(QStringLiteral("fixture.scn"), "case \"c\"\n" + lines + "\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         m_recorder.reset();
         Kalmora main;
         main.resize(800, 600);
         main.show();
-        main.openCalculator(CalcKind::Financier);
-        buildFixture(main.calcWindow(CalcKind::Financier)->tabPage(2));
+        const std::unique_ptr<QWidget> host = fixtureWindow();
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        QGuiApplication::clipboard()->setText(QStringLiteral("copié dans le cas d'avant"));
         settle();
         Driver driver(main, m_recorder);
         int failedAt = 0;
+        std::optional<Failure> failure;
         for (const Command &command : file.cases.first().commands)
-            if (driver.run(command)) {
+            if ((failure = driver.run(command))) {
                 failedAt = command.line - 1;
                 break;
             }
-        if (failedAt == 0 && driver.finish())
+        if (failedAt == 0 && (failure = driver.finish()))
             failedAt = -1;
         QCOMPARE(failedAt, failingLine);
+        QVERIFY2(!QApplication::activeModalWidget(), "a modal window left open");
+        if (failure)
+            QVERIFY2(failure->found.contains(foundPart), qPrintable(failure->found));
     }
 
-private:
     Recorder m_recorder;
 };
 

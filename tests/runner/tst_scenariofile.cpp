@@ -22,7 +22,10 @@ private slots:
             "expect-list Bancaire.List2 \"1\" \"2\"\n"
             "expect-state Commercial.Option1 enabled unchecked\r\n"
             "case \"second\"\n"
-            "cancel\n");
+            "cancel\n"
+            "press Alt+F Tab \"5\" \",\" Ctrl+Shift+Tab\n"
+            "expect-clipboard \"Année\\t1\\n\\\"2\\\"\"\n"
+            "expect-whole Commercial.Text2 Commercial.Label3\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         QCOMPARE(file.cases.size(), 2);
         const Case &first = file.cases.first();
@@ -33,6 +36,14 @@ private slots:
         QCOMPARE(first.commands.at(3).args.at(2).quoted, false);
         QCOMPARE(first.commands.at(5).line, 9);
         QCOMPARE(file.cases.at(1).commands.first().name, QStringLiteral("cancel"));
+        const Command &press = file.cases.at(1).commands.at(1);
+        QCOMPARE(press.args.size(), 5);
+        QCOMPARE(press.args.at(2).text, QStringLiteral("5"));
+        QVERIFY(press.args.at(2).quoted);
+        QCOMPARE(press.args.at(4).text, QStringLiteral("Ctrl+Shift+Tab"));
+        // In the clipboard a line break is a line feed alone, and a tab may be written.
+        QCOMPARE(file.cases.at(1).commands.at(2).args.at(0).text, QStringLiteral("Année\t1\n\"2\""));
+        QCOMPARE(file.cases.at(1).commands.at(3).args.size(), 2);
     }
 
     void faults_data()
@@ -47,6 +58,12 @@ private slots:
         QTest::newRow("icon not a number") << "case \"a\"\nexpect-message x \"t\" \"p\"\n" << 2;
         QTest::newRow("unknown escape") << "case \"a\"\nexpect-status \"\\t\"\n" << 2;
         QTest::newRow("case without a name") << "case\n" << 1;
+        QTest::newRow("press with no key") << "case \"a\"\npress\n" << 2;
+        QTest::newRow("press with more than one character in quotes") << "case \"a\"\npress \"12\"\n" << 2;
+        QTest::newRow("clipboard text as a bare word") << "case \"a\"\nexpect-clipboard abc\n" << 2;
+        QTest::newRow("expect-whole with no control") << "case \"a\"\nexpect-whole\n" << 2;
+        QTest::newRow("expect-focus on two controls")
+            << "case \"a\"\nexpect-focus Commercial.Text2 Commercial.Text3\n" << 2;
         QTest::newRow("too many arguments") << "case \"a\"\nclick Commercial.Option1 Commercial.Option2\n" << 2;
     }
     void faults()

@@ -1,0 +1,177 @@
+// The runner's own fixture window, "Essai", a name none of the program's
+// windows has: controls of every kind a calculator may hold, on the first of
+// its two tabs.
+#include "fixture.h"
+
+#include "common/fields.h"
+#include "common/messages.h"
+#include "common/tabcontrol.h"
+#include "common/widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace kalmora;
+
+namespace {
+
+// A dialog that neither Cancel nor its close button can close.
+class StubbornDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// Buttons opening modal windows of their own, outside the message service.
+void addModalButtons(QWidget *page, TextBox *value)
+{
+    auto *warn = commandButton(page, QStringLiteral("Command2"), QStringLiteral("Avertir"), 2200, 4000, 1500, 375);
+    QObject::connect(warn, &QPushButton::clicked, value, [page, value] {
+        QMessageBox::warning(page, QStringLiteral(" Attention."), QStringLiteral("Directement."));
+        value->write(QStringLiteral("après"));
+    });
+    auto *ask = commandButton(page, QStringLiteral("Command3"), QStringLiteral("Saisir"), 3800, 4000, 1500, 375);
+    QObject::connect(ask, &QPushButton::clicked, value, [page, value] {
+        value->write(QInputDialog::getText(page, QStringLiteral(" Saisie."), QStringLiteral("Nombre ?")));
+    });
+    auto *open = commandButton(page, QStringLiteral("Command4"), QStringLiteral("Ouvrir"), 5400, 4000, 1500, 375);
+    QObject::connect(open, &QPushButton::clicked, page, [page] {
+        auto *dialog = new QDialog(page);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(QStringLiteral(" Fenêtre."));
+        dialog->open();
+    });
+    auto *stubborn = commandButton(page, QStringLiteral("Command5"), QStringLiteral("Bloquer"), 7000, 4000, 1500, 375);
+    QObject::connect(stubborn, &QPushButton::clicked, page, [page] {
+        StubbornDialog dialog(page);
+        dialog.setWindowTitle(QStringLiteral(" Bloqué."));
+        dialog.exec();
+    });
+}
+
+void addControls(QWidget *page)
+{
+    auto *grid = new QTableWidget(3, 2, page);
+    place(grid, QStringLiteral("Grid1"), 600, 600, 4000, 1500);
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Année")));
+    grid->setItem(2, 1, new QTableWidgetItem(QStringLiteral("1 234,50 F")));
+
+    auto *bar = new QScrollBar(Qt::Horizontal, page);
+    place(bar, QStringLiteral("hsbRed"), 600, 2400, 3000, 255);
+    bar->setRange(0, 255);
+    bar->setPageStep(10);
+    auto *value = textBox(page, QStringLiteral("Text1"), 3800, 2400, 900, 285);
+    QObject::connect(bar, &QScrollBar::valueChanged, value, [value](int v) { value->write(QString::number(v)); });
+
+    auto *square = new ShapeBox(page, QColor(10, 20, 30));
+    place(square, QStringLiteral("Shape1"), 600, 2900, 400, 400);
+    auto *picture = label(page, QStringLiteral("Picture1"), QString(), 1200, 2900, 400, 400);
+    fillBackground(picture, QColor(1, 2, 3));
+
+    auto *linked = label(page, QStringLiteral("Label50"), QStringLiteral("Tableau"), 2000, 2900, 1200, 400);
+    linked->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(linked, &QWidget::customContextMenuRequested, linked, [linked](const QPoint &at) {
+        auto *menu = new QMenu(linked);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("&Ouvrir"), [] { openDocument(QStringLiteral("C:\\Mes documents\\Tableaux statistiques.xls")); });
+        menu->popup(linked->mapToGlobal(at));
+    });
+
+    auto *list = listBox(page, QStringLiteral("List1"), 600, 3500, 600, 255);
+    for (int i = 1; i <= 12; ++i)
+        list->addItem(QString::number(i));
+    QObject::connect(list, &ListBox::clicked, value, [list, value] { value->write(list->selectedText()); });
+
+    // Two fields of the same name, in two frames.
+    textBox(frame(page, QStringLiteral("Frame1"), QStringLiteral("Un"), 5000, 600, 3500, 800), QStringLiteral("Text2"),
+            200, 300, 1500, 285);
+    auto *other = frame(page, QStringLiteral("Frame2"), QStringLiteral("Deux"), 5000, 1500, 3500, 800);
+    textBox(other, QStringLiteral("Text2"), 200, 300, 1500, 285);
+
+    auto *ask = commandButton(page, QStringLiteral("Command1"), QStringLiteral("&Demander"), 600, 4000, 1500, 375);
+    QObject::connect(ask, &QPushButton::clicked, value, [value] {
+        value->write(inputBox(QStringLiteral("Votre nombre ?")));
+    });
+    addModalButtons(page, value);
+}
+
+// Alt and F10 as the field Text3 gets them: the label shows the last one
+// pressed, with its modifiers, and whether it was let go.
+class KeyLog : public QObject {
+public:
+    explicit KeyLog(QLabel *label) : QObject(label), m_label(label) {}
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_F10)
+            return false;
+        const QString name = key->key() == Qt::Key_Alt ? QStringLiteral("Alt") : QStringLiteral("F10");
+        if (event->type() == QEvent::KeyPress)
+            m_label->setText(name + (key->modifiers() == Qt::AltModifier ? QStringLiteral(" avec Alt") : QString()));
+        else
+            m_label->setText(m_label->text() + QStringLiteral(", relâchée"));
+        return false;
+    }
+private:
+    QLabel *m_label;
+};
+
+// Fields in a row for the keyboard, and a button copying a small table.
+void addKeyboardControls(QWidget *page)
+{
+    auto *field = textBox(page, QStringLiteral("Text3"), 600, 4600, 1200, 285);
+    textBox(page, QStringLiteral("Text4"), 2000, 4600, 1200, 285);
+    place(new QSpinBox(page), QStringLiteral("Spin1"), 3400, 4600, 1200, 285);
+    field->installEventFilter(new KeyLog(label(page, QStringLiteral("Label60"), QString(), 4800, 4600, 3700, 285)));
+    auto *copy = commandButton(page, QStringLiteral("Command6"), QStringLiteral("Copier"), 600, 5100, 1500, 375);
+    QObject::connect(copy, &QPushButton::clicked, copy,
+                     [] { QGuiApplication::clipboard()->setText(QStringLiteral("Année\t1\n2")); });
+}
+
+// Captions and contents that fit their control, and some that do not.
+void addCaptions(QWidget *page)
+{
+    textBox(page, QStringLiteral("Text5"), 600, 5700, 1500, 285)->setText(QStringLiteral("1 234,56 F"));
+    textBox(page, QStringLiteral("Text6"), 2200, 5700, 600, 285)->setText(QStringLiteral("1 234 567,89 F"));
+    label(page, QStringLiteral("Label61"), QStringLiteral("Taux"), 3000, 5700, 1200, 285, true);
+    label(page, QStringLiteral("Label62"), QStringLiteral("Taux réel actuariel"), 4300, 5700, 400, 285);
+    optionButton(page, QStringLiteral("Option1"), QStringLiteral("&Oui"), 5000, 5700, 1200, 285);
+    checkBox(page, QStringLiteral("Check1"), QStringLiteral("Arrondi"), 6400, 5700, 1500, 285);
+    commandButton(page, QStringLiteral("Command7"), QStringLiteral("Calculer le taux"), 600, 6300, 600, 375);
+    optionButton(page, QStringLiteral("Option2"), QStringLiteral("Escompte commercial"), 1400, 6300, 900, 285);
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> fixtureWindow()
+{
+    auto host = std::make_unique<QWidget>();
+    host->setObjectName(QStringLiteral("Essai"));
+    host->resize(600, 500);
+    auto *tabs = new TabControl(Qt::lightGray, host.get());
+    tabs->resize(host->size());
+    QWidget *page = tabs->addTab(QStringLiteral("Contrôles"));
+    addControls(page);
+    addKeyboardControls(page);
+    addCaptions(page);
+    tabs->addTab(QStringLiteral("Autre"));
+    return host;
+}
