@@ -51,6 +51,7 @@ ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int widt
 {
     ClickLabel *widget = label(frame, QString::fromLatin1(name), QString(), left, top, width, 555, true);
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widget->setMargin(2);
     return widget;
 }
 
