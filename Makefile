@@ -1,7 +1,9 @@
 # make run   installs what is missing, builds in ./build and starts Kalmora 96.
 # make test  installs what is missing, builds in ./build and runs every test,
 #            then does the same in an AddressSanitizer + UBSan build.
-.PHONY: run test build deps clean
+# make workbooks  remakes the sample workbooks (.xls, .png) from their sources
+#            with LibreOffice; not part of the build.
+.PHONY: run test build deps clean workbooks
 
 BUILD := build
 SAN_BUILD := build/sanitize
@@ -32,3 +34,6 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+workbooks:
+	statistics/workbooks/make-workbooks.sh

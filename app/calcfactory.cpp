@@ -4,6 +4,7 @@
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
 #include "finance/financierwindow.h"
+#include "statistics/statistiquewindow.h"
 
 namespace kalmora {
 
@@ -13,7 +14,7 @@ CalcWindow *createCalcWindow(CalcKind kind)
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
     case CalcKind::Financier: return new finance::Financier;
-    case CalcKind::Statistique:
+    case CalcKind::Statistique: return new statistics::Statistique;
     case CalcKind::Utilites: break;
     }
     return new CalcWindow(kind);
