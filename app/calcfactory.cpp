@@ -3,6 +3,7 @@
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
+#include "finance/financierwindow.h"
 #include "statistics/statistiquewindow.h"
 #include "utilities/utiliteswindow.h"
 
@@ -13,9 +14,9 @@ CalcWindow *createCalcWindow(CalcKind kind)
     switch (kind) {
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
+    case CalcKind::Financier: return new finance::Financier;
     case CalcKind::Statistique: return new statistics::Statistique;
     case CalcKind::Utilites: return new utilities::Utilites;
-    case CalcKind::Financier: break;
     }
     return new CalcWindow(kind);
 }
