@@ -5,6 +5,8 @@
 
 #include "app/windowdesigns.h"
 
+#include <QImage>
+#include <QVector>
 #include <QWidget>
 
 class QPainter;
@@ -26,7 +28,8 @@ public:
 
     // Width of the window with its frame, in twips (the gradient's measure).
     int outerWidthTwips() const;
-    // Paints the 65-band gradient on the window's inner area.
+    // Paints the 65-band gradient on the window's inner area, white beyond
+    // band 64.
     void paintBackground(QPainter &painter) const;
 
     // Shows another calculator window, opening it if needed, as its menu
@@ -41,8 +44,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The background for one size of the window: each run of pixel rows that
+    // look alike (the rows of one band, above or below the end of the
+    // vertical strips) is one line of `lines`, copied over the run's rows.
+    struct Background {
+        QSize size;
+        int outerWidthTwips = -1;
+        qreal pixelRatio = 0;
+        QImage lines;
+        struct Run {
+            int top, height;   // device pixels
+        };
+        QVector<Run> runs;     // run i is line i of `lines`
+    };
+    const Background &background(qreal pixelRatio) const;
+    void paintBackground(QPainter &painter, const QRect &area) const;
+
     CalcKind m_kind;
     TabControl *m_tabs;
+    mutable Background m_background;
 };
 
 } // namespace kalmora
