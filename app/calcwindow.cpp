@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace kalmora {
 
@@ -45,13 +46,34 @@ namespace {
 // the edge that a filled rectangle there gets, to the nearest pixel.
 int deviceEdge(qint64 twips, qreal pixelRatio) { return qRound(double(twips) * pixelRatio / kTwipsPerPixel); }
 
+// White, then the colours of bands 0 to 64 of a window (worked out once:
+// each takes the halves-to-even rounding).
+using BandColours = std::array<QRgb, 66>;
+const BandColours &bandColours(CalcKind kind)
+{
+    static const auto all = [] {
+        std::array<BandColours, std::size(kAllKinds)> table;
+        for (CalcKind each : kAllKinds) {
+            BandColours &colours = table[static_cast<int>(each)];
+            colours[0] = qRgb(255, 255, 255);
+            for (int k = 0; k <= 64; ++k) {
+                const Rgb c = bandColour(each, k);
+                colours[k + 1] = qRgb(c.red, c.green, c.blue);
+            }
+        }
+        return table;
+    }();
+    return all[static_cast<int>(kind)];
+}
+
 } // namespace
 
 // The picture is that of the 65 bands painted one over the other, each
 // horizontal band across the outer width and each vertical one down as far:
 // a pixel shows the highest band whose horizontal or vertical strip covers
-// it, or the white background where none does. Rows of one band look alike,
-// so the picture is kept as one line of pixels per run of such rows.
+// it, or the white background where none does. Rows of one band look alike:
+// each run of such rows is cut into spans of one colour, and a span that goes
+// on over the next runs grows into a taller tile (the vertical strips).
 const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
 {
     Background &b = m_background;
@@ -61,6 +83,7 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
     b.size = size();
     b.outerWidthTwips = outer;
     b.pixelRatio = pixelRatio;
+    b.tiles.clear();
     const int width = qCeil(this->width() * pixelRatio);
     const int height = qCeil(this->height() * pixelRatio);
     const qint64 band = bandSize(outer);
@@ -74,63 +97,90 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
             return -1;
         return int(std::upper_bound(edges.begin(), edges.end(), pixel) - edges.begin()) - 1;
     };
-    std::array<QRgb, 65> colours;
-    for (int k = 0; k <= 64; ++k) {
-        const Rgb c = bandColour(m_kind, k);
-        colours[k] = qRgb(c.red, c.green, c.blue);
-    }
-    QVector<int> columnBand(width);
-    for (int x = 0; x < width; ++x)
-        columnBand[x] = bandOf(x);
+    const BandColours &colours = bandColours(m_kind);
+    // Along a row the colour can change only where a band or the strips end.
+    std::vector<int> cuts(edges.begin(), edges.end());
+    cuts.push_back(reach);
+    cuts.push_back(width);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<int> bandFrom(cuts.size());   // the band of the columns from each cut on
+    for (std::size_t i = 0; i < cuts.size(); ++i)
+        bandFrom[i] = bandOf(cuts[i]);
 
-    // A run ends where the band of the rows changes or the vertical strips end.
-    b.runs.clear();
-    for (int y = 0; y < height;) {
-        const int rowBand = bandOf(y);
-        int end = rowBand < 0 ? height : edges[rowBand + 1];
-        if (y < reach)
-            end = std::min(end, reach);
-        end = std::clamp(end, y + 1, height);
-        b.runs.append({y, end - y});
-        y = end;
-    }
-    b.lines = QImage(std::max(width, 1), std::max<int>(int(b.runs.size()), 1), QImage::Format_RGB32);
-    b.lines.fill(Qt::white);
-    for (int i = 0; i < b.runs.size(); ++i) {
-        const int top = b.runs[i].top;
+    struct Span {
+        int left, right;   // right excluded
+        QRgb colour;
+    };
+    std::vector<Span> spans;
+    std::vector<int> open, next;   // the tiles of the run before, left to right
+    for (int top = 0; top < height;) {
+        // A run ends where the band of the rows changes or the vertical strips end.
         const int rowBand = bandOf(top);
-        auto *line = reinterpret_cast<QRgb *>(b.lines.scanLine(i));
-        for (int x = 0; x < width; ++x) {
-            const int across = rowBand >= 0 && x < reach ? rowBand : -1;
-            const int down = top < reach ? columnBand[x] : -1;
-            const int k = std::max(across, down);
-            line[x] = k < 0 ? qRgb(255, 255, 255) : colours[k];
+        int bottom = rowBand < 0 ? height : edges[rowBand + 1];
+        if (top < reach)
+            bottom = std::min(bottom, reach);
+        bottom = std::clamp(bottom, top + 1, height);
+
+        spans.clear();
+        int left = 0;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            if (cuts[i] <= left)
+                continue;
+            const int right = std::min(cuts[i], width);
+            const int across = rowBand >= 0 && left < reach ? rowBand : -1;
+            const int down = top < reach ? (i == 0 ? bandOf(0) : bandFrom[i - 1]) : -1;
+            const QRgb colour = colours[std::max(across, down) + 1];
+            if (!spans.empty() && spans.back().colour == colour)
+                spans.back().right = right;
+            else
+                spans.push_back({left, right, colour});
+            left = right;
+            if (left >= width)
+                break;
         }
+        // A span that the run before had too grows that tile down.
+        next.clear();
+        std::size_t o = 0;
+        for (const Span &span : spans) {
+            while (o < open.size() && b.tiles.at(open[o]).rect.left() < span.left)
+                ++o;
+            const bool grows = o < open.size() && b.tiles.at(open[o]).rect.left() == span.left
+                               && b.tiles.at(open[o]).rect.right() == span.right - 1
+                               && b.tiles.at(open[o]).colour == span.colour;
+            if (grows) {
+                b.tiles[open[o]].rect.setBottom(bottom - 1);
+                next.push_back(open[o]);
+            } else {
+                next.push_back(int(b.tiles.size()));
+                b.tiles.append({QRect(span.left, top, span.right - span.left, bottom - top), span.colour});
+            }
+        }
+        open.swap(next);
+        top = bottom;
     }
     return b;
 }
 
 void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
 
-// Copies the lines of the runs that meet `area` over their rows, each pixel once.
+// Fills the tiles that meet `area`, each pixel once.
 void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const Background &b = background(ratio);
-    const int top = qFloor(area.top() * ratio);
-    const int bottom = qCeil((area.bottom() + 1) * ratio);
-    const QRectF columns(area.left() * ratio, 0, area.width() * ratio, 1);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (int i = 0; i < b.runs.size(); ++i) {
-        const int from = std::max(top, b.runs[i].top);
-        const int to = std::min(bottom, b.runs[i].top + b.runs[i].height);
-        if (from >= to)
+    const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                       QPoint(qCeil((area.right() + 1) * ratio) - 1, qCeil((area.bottom() + 1) * ratio) - 1));
+    for (const Background::Tile &tile : b.tiles) {
+        const QRect part = tile.rect & device;
+        if (part.isEmpty())
             continue;
-        const QRectF target(area.left(), from / ratio, area.width(), (to - from) / ratio);
-        painter.drawImage(target, b.lines, columns.translated(0, i));
+        if (ratio == 1.0)
+            painter.fillRect(part, QColor(tile.colour));
+        else
+            painter.fillRect(QRectF(part.x() / ratio, part.y() / ratio, part.width() / ratio, part.height() / ratio),
+                             QColor(tile.colour));
     }
-    painter.restore();
 }
 
 void CalcWindow::paintEvent(QPaintEvent *event)

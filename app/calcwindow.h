@@ -5,7 +5,8 @@
 
 #include "app/windowdesigns.h"
 
-#include <QImage>
+#include <QColor>
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 
@@ -44,18 +45,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The background for one size of the window: each run of pixel rows that
-    // look alike (the rows of one band, above or below the end of the
-    // vertical strips) is one line of `lines`, copied over the run's rows.
+    // The background for one size of the window, kept as the rectangles of
+    // one colour that make it up, in device pixels: each pixel in exactly one.
     struct Background {
         QSize size;
         int outerWidthTwips = -1;
         qreal pixelRatio = 0;
-        QImage lines;
-        struct Run {
-            int top, height;   // device pixels
+        struct Tile {
+            QRect rect;
+            QRgb colour;
         };
-        QVector<Run> runs;     // run i is line i of `lines`
+        QVector<Tile> tiles;
     };
     const Background &background(qreal pixelRatio) const;
     void paintBackground(QPainter &painter, const QRect &area) const;

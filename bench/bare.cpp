@@ -53,6 +53,7 @@ void show(PaintClock &app, BareWindow &window)
     window.showMaximized();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowExposed(&window);
     app.settle();
 }
 

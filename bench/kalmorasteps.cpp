@@ -45,6 +45,7 @@ public:
         m_main->showMaximized();
         m_main->activateWindow();
         QApplication::setActiveWindow(m_main.get());
+        (void)QTest::qWaitForWindowExposed(m_main.get());
         m_app.settle();
         m_driver = std::make_unique<scenarios::Driver>(*m_main, m_recorder);
     }

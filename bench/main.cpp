@@ -107,12 +107,12 @@ void startUp(Samples &kalmora, Samples &bare)
 
 void firstOpenings(Samples &kalmora, Samples &bare)
 {
-    for (int r = 0; r < kProcessRounds; ++r)
-        for (CalcKind kind : kalmora::kAllKinds) {
+    for (int r = 0; r < kProcessRounds; ++r) {
+        collect(run(sibling("kalmora-bare"), {QStringLiteral("--first")}), bare);
+        for (CalcKind kind : kalmora::kAllKinds)
             collect(run(sibling("kalmora-bench"), {QStringLiteral("--first"), kalmora::windowDesign(kind).name}),
                     kalmora);
-            collect(run(sibling("kalmora-bare"), {QStringLiteral("--first")}), bare);
-        }
+    }
 }
 
 void memory(Samples &kalmora, Samples &bare)
