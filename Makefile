@@ -3,7 +3,9 @@
 #            then does the same in an AddressSanitizer + UBSan build.
 # make bench builds an optimised copy in build/release and times it beside a
 #            bare Qt program (offscreen unless a display is there).
-.PHONY: run test build bench deps clean
+# make workbooks  remakes the sample workbooks (.xls, .png) from their sources
+#            with LibreOffice; not part of the build.
+.PHONY: run test build bench deps clean workbooks
 
 BUILD := build
 SAN_BUILD := build/sanitize
@@ -41,3 +43,6 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD)
+
+workbooks:
+	statistics/workbooks/make-workbooks.sh
