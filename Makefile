@@ -1,12 +1,15 @@
 # make run   installs what is missing, builds in ./build and starts Kalmora 96.
 # make test  installs what is missing, builds in ./build and runs every test,
 #            then does the same in an AddressSanitizer + UBSan build.
+# make bench builds an optimised copy in build/release and times it beside a
+#            bare Qt program (offscreen unless a display is there).
 # make workbooks  remakes the sample workbooks (.xls, .png) from their sources
 #            with LibreOffice; not part of the build.
-.PHONY: run test build deps clean workbooks
+.PHONY: run test build bench deps clean workbooks
 
 BUILD := build
 SAN_BUILD := build/sanitize
+BENCH_BUILD := build/release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -31,6 +34,12 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -DKALMORA_SANITIZE=ON -DKALMORA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SAN_BUILD) -j$(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALMORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(BENCH_BUILD) -j$(JOBS) --target kalmora kalmora-bench kalmora-bare
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then export QT_QPA_PLATFORM=offscreen; fi; \
+	./$(BENCH_BUILD)/kalmora-bench 2>/dev/null
 
 clean:
 	rm -rf $(BUILD)

@@ -5,6 +5,9 @@
 
 #include "app/windowdesigns.h"
 
+#include <QColor>
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class QPainter;
@@ -26,7 +29,8 @@ public:
 
     // Width of the window with its frame, in twips (the gradient's measure).
     int outerWidthTwips() const;
-    // Paints the 65-band gradient on the window's inner area.
+    // Paints the 65-band gradient on the window's inner area, white beyond
+    // band 64.
     void paintBackground(QPainter &painter) const;
 
     // Shows another calculator window, opening it if needed, as its menu
@@ -41,8 +45,24 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The background for one size of the window, kept as the rectangles of
+    // one colour that make it up, in device pixels: each pixel in exactly one.
+    struct Background {
+        QSize size;
+        int outerWidthTwips = -1;
+        qreal pixelRatio = 0;
+        struct Tile {
+            QRect rect;
+            QRgb colour;
+        };
+        QVector<Tile> tiles;
+    };
+    const Background &background(qreal pixelRatio) const;
+    void paintBackground(QPainter &painter, const QRect &area) const;
+
     CalcKind m_kind;
     TabControl *m_tabs;
+    mutable Background m_background;
 };
 
 } // namespace kalmora

@@ -1,4 +1,5 @@
 // Kalmora 96: starts the main window.
+#include "app/firstpaint.h"
 #include "app/kalmora.h"
 #include "app/setup.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kalmora::setUpApplication(app);
     kalmora::Kalmora window;
+    kalmora::quitAfterFirstPaintIfAsked(&window);
     window.showMaximized();
     return app.exec();
 }
