@@ -10,15 +10,17 @@
 #include "utilities/resistorframe.h"
 #include "utilities/rootframe.h"
 
+#include "statistics/linkedview.h"
+
 namespace kalmora::utilities {
 
-// The tab "Pensions alimentaires" (page 2) holds the linked workbook view.
 Utilites::Utilites(QWidget *parent)
     : CalcWindow(CalcKind::Utilites, parent),
       m_bases(new BasesFrame(tabPage(0))),
       m_ascii(new AsciiFrame(tabPage(0))),
       m_beaufort(new BeaufortFrame(tabPage(0))),
       m_dates(new DatesFrame(tabPage(0))),
+      m_pensions(statistics::addLinkedView(tabPage(2), statistics::LinkedWorkbook::PensionsAlimentaires)),
       m_pgcd(new PgcdFrame(tabPage(1))),
       m_root(new RootFrame(tabPage(1))),
       m_colours(new ColoursFrame(tabPage(3))),

@@ -7,6 +7,10 @@
 
 #include "app/calcwindow.h"
 
+namespace kalmora::statistics {
+class LinkedView;
+}
+
 namespace kalmora::utilities {
 
 class AsciiFrame;
@@ -43,6 +47,7 @@ private:
     AsciiFrame *m_ascii;
     BeaufortFrame *m_beaufort;
     DatesFrame *m_dates;
+    statistics::LinkedView *m_pensions;   // the tab "Pensions alimentaires"
     // "Fonctions"
     PgcdFrame *m_pgcd;
     RootFrame *m_root;
