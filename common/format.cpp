@@ -240,10 +240,10 @@ qint64 weekStart(const QDate &date, Qt::DayOfWeek firstDay)
 
 QString plainText(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    // A value that is no number has no text: whatever a calculation lets
+    // through, a field shows nothing rather than "Inf" or "NaN".
+    if (!std::isfinite(value))
+        return QString();
     const Decimal d = significant15(value);
     if (d.isZero())
         return QStringLiteral("0");

@@ -45,6 +45,9 @@ void TestFormat::plainText_data()
     QTest::newRow("1E-05 in exponent form") << 1e-5 << "1E-05";
     QTest::newRow("-1,25E-07") << -1.25e-7 << "-1,25E-07";
     QTest::newRow("no grouping: 1234567,89") << 1234567.89 << "1234567,89";
+    QTest::newRow("infinity shows nothing") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("minus infinity shows nothing") << -std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("NaN shows nothing") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TestFormat::plainText()
@@ -67,6 +70,8 @@ void TestFormat::formatNumber_data()
     row("Currency: 1 234,5", 1234.5, "Currency", "1 234,50 F");
     row("Currency: -15", -15, "Currency", "-15,00 F");
     row("Currency: 0", 0, "Currency", "0,00 F");
+    row("Currency: infinity shows nothing", std::numeric_limits<double>::infinity(), "Currency", "");
+    row("Percent: NaN shows nothing", std::numeric_limits<double>::quiet_NaN(), "Percent", "");
     row("Currency: half a centime rounds away from zero", 0.005, "Currency", "0,01 F");
     row("Currency: -1 234,5", -1234.5, "Currency", "-1 234,50 F");
     row("Currency: negative rounding to zero has no minus", -0.004, "Currency", "0,00 F");
