@@ -46,3 +46,15 @@ clean:
 
 workbooks:
 	statistics/workbooks/make-workbooks.sh
+
+# make monkey [N=100000] [SEED=1]  a long monkey run in the normal build: N
+#            random actions of a person over the five windows; on a failure
+#            the round that failed is written as a scenario, its path printed
+#            last (replay it with build/kalmora-scenarios --watch FILE).
+.PHONY: monkey
+N ?= 100000
+SEED ?= 1
+
+monkey: build
+	cmake --build $(BUILD) -j$(JOBS) --target kalmora-monkey
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./kalmora-monkey --seed $(SEED) --actions $(N)
