@@ -68,6 +68,8 @@ void leaveNote(const char *why)
     writeAll(1, "\n", 1);
 }
 
+#ifndef KALMORA_ASAN
+// The sanitizer catches these itself and calls its death callback instead.
 void onSignal(int signal)
 {
     leaveNote(signal == SIGABRT ? "The program aborted during the last action."
@@ -75,6 +77,7 @@ void onSignal(int signal)
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 [[noreturn]] void onTerminate()
 {
