@@ -54,19 +54,21 @@ bool isInputField(const QWidget *widget) { return qobject_cast<const kalmora::Ma
 
 } // namespace
 
-void Watch::noteTyping(const Command &command)
+void Watch::follow(QLineEdit *edit)
 {
-    static const QStringList typing = {QStringLiteral("type"), QStringLiteral("key"), QStringLiteral("erase"),
-                                       QStringLiteral("paste"), QStringLiteral("press")};
-    if (!typing.contains(command.name))
+    // A field of a window closed since may have left its address to this one.
+    if (m_followed.value(edit))
         return;
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-        m_typed.insert(edit->text());
+    m_followed.insert(edit, edit);
+    m_userText.remove(edit);
+    QObject::connect(edit, &QLineEdit::textEdited, &m_context, [this, edit](const QString &text) {
+        m_userText.insert(edit, text);
+        m_typed.insert(text);
+    });
 }
 
-std::optional<Finding> Watch::after(const Command &command)
+std::optional<Finding> Watch::after(const Command &)
 {
-    noteTyping(command);
     if (auto found = look(&m_main, QStringLiteral("Kalmora")))
         return found;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -100,10 +102,11 @@ std::optional<Finding> Watch::look(QWidget *window, const QString &windowName)
                                QString()};
         }
         auto *label = qobject_cast<const QLabel *>(widget);
-        auto *edit = qobject_cast<const QLineEdit *>(widget);
+        auto *edit = qobject_cast<QLineEdit *>(widget);
         bool result = false;
         if (edit) {
-            result = !isInputField(edit) && !edit->text().isEmpty() && !m_typed.contains(edit->text());
+            follow(edit);
+            result = !isInputField(edit) && !edit->text().isEmpty() && m_userText.value(edit) != edit->text();
         } else if (label && !label->wordWrap() && label->textFormat() != Qt::RichText) {
             Caption &first = m_firstCaption[label];
             if (!first.label) {

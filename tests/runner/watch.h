@@ -8,8 +8,8 @@
 // - an exponent ("1,5E+20") in an amount, a text ending in " F";
 // - a negative zero ("-0", "-0,00", "-0,00 F").
 // Cut short, in the results only: a result is a one-line field that the
-// program wrote (its text is none that the person typed or pasted into a
-// field), or a label whose caption the program changed after the window
+// program wrote (its text is not the one the person left in it by typing or
+// pasting), or a label whose caption the program changed after the window
 // opened; its whole text must fit inside its frame and margins, measured as
 // the runner's expect-whole does. Fields the person types into scroll by
 // design; masked fields are such inputs; grids and lists scroll.
@@ -25,6 +25,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 
 namespace kalmora {
 class Kalmora;
@@ -43,16 +44,19 @@ class Watch {
 public:
     explicit Watch(kalmora::Kalmora &main) : m_main(main) {}
 
-    // After a command: notes what a person left in the field they typed
-    // into, then looks at every open window.
+    // After a command: looks at every open window.
     std::optional<Finding> after(const Command &command);
 
 private:
-    void noteTyping(const Command &command);
+    // Notes each text the person leaves in the field by editing it.
+    void follow(QLineEdit *edit);
     std::optional<Finding> look(QWidget *window, const QString &windowName);
 
     kalmora::Kalmora &m_main;
-    QSet<QString> m_typed;                          // texts a person left in a field
+    QObject m_context;                               // ends the following with the watch
+    QHash<const QLineEdit *, QPointer<QLineEdit>> m_followed;
+    QHash<const QLineEdit *, QString> m_userText;    // each field's text as the person left it
+    QSet<QString> m_typed;                           // every text a person left in a field
     struct Caption {
         QPointer<const QLabel> label;
         QString text;
