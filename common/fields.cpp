@@ -2,6 +2,8 @@
 #include "common/twips.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,14 +13,62 @@ TextBox::TextBox(QWidget *parent, Qt::Alignment align) : QLineEdit(parent)
 {
     setAlignment(align | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QLineEdit::textEdited, this, &TextBox::takeOwnSize);
 }
 
 void TextBox::write(const QString &text)
 {
-    if (text == this->text())
+    if (text == this->text()) {
         emit changed();
-    else
+    } else {
         setText(text);
+        showWhole();
+    }
+}
+
+int TextBox::textWidth() const { return fontMetrics().horizontalAdvance(displayText()) + 1; }
+
+// A line edit draws its text in the style's contents rectangle less its text
+// margins and two pixels on each side.
+int TextBox::roomForText() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).width() - 2 * 2;
+}
+
+void TextBox::takeOwnSize()
+{
+    if (!m_fitted)
+        return;
+    m_fitted = false;
+    setFont(QFont());   // the parent's font again
+    if (m_ownGeometry.isValid())
+        setGeometry(m_ownGeometry);
+    m_ownGeometry = QRect();
+}
+
+void TextBox::showWhole()
+{
+    takeOwnSize();
+    if (textWidth() <= roomForText())
+        return;
+    m_fitted = true;
+    QFont smaller = font();
+    const qreal own = smaller.pointSizeF();   // -1 for a font sized in pixels: not shrunk
+    for (qreal size = own * 0.95; own > 0 && size >= own * 0.7 && textWidth() > roomForText(); size -= own * 0.05) {
+        smaller.setPointSizeF(size);
+        setFont(smaller);
+    }
+    const int missing = textWidth() - roomForText();
+    if (missing <= 0)
+        return;
+    m_ownGeometry = geometry();
+    QRect grown = geometry();
+    grown.setLeft(qMax(0, grown.left() - missing));
+    setGeometry(grown);
+    raise();
 }
 
 ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QLabel(caption, parent)

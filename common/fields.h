@@ -12,6 +12,12 @@ namespace kalmora {
 // A text field whose change event runs on every edit by the user and every
 // time the program writes into it, even the same text again, so that change
 // cascades always run.
+//
+// A result the program writes is always shown whole: when it is wider than
+// the field, the field's font shrinks (down to seven tenths of its size) and,
+// if that is not enough, the field grows to the left over what stands beside
+// it. The field takes its own size and font back as soon as a text fits
+// again or the user edits it.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,6 +26,13 @@ public:
     void write(const QString &text);
 signals:
     void changed();
+private:
+    void showWhole();
+    void takeOwnSize();
+    int textWidth() const;
+    int roomForText() const;
+    QRect m_ownGeometry;   // valid while the field is grown
+    bool m_fitted = false;
 };
 
 // A label that can be clicked; bordered labels have a single-line box.
