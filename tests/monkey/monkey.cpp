@@ -172,8 +172,13 @@ public:
     {
         print(QStringLiteral("kalmora-monkey: seed %1, %2 actions").arg(m_options.seed).arg(m_options.actions));
         std::optional<QString> failure;
-        while (m_done < m_options.actions && !failure)
+        while (m_done < m_options.actions && !failure) {
+            const std::int64_t before = m_done;
             failure = round(int(std::min<std::int64_t>(m_options.roundLength, m_options.actions - m_done)));
+            // A long run says how far it got now and then.
+            if (m_done / 10000 != before / 10000)
+                print(QStringLiteral("seed %1: %2 actions done so far").arg(m_options.seed).arg(m_done));
+        }
         print(QStringLiteral("seed %1: %2 actions done").arg(m_options.seed).arg(m_done));
         if (!failure) {
             print(QStringLiteral("no failure"));
