@@ -179,6 +179,7 @@ void TestFormat::formatDate_data()
     row("1 August 1997, accented month", QDate(1997, 8, 1), "dd mmmm yyyy", "01 août 1997");
     row("short numeric form", QDate(1997, 3, 5), "d/m/yy", "5/3/97");
     row("two-digit numeric form", QDate(2004, 11, 25), "dd/mm/yyyy", "25/11/2004");
+    row("a year before 1000 keeps four digits", QDate(998, 1, 1), "dd mmmm yyyy", "01 janvier 0998");
     row("year 2000 as yy", QDate(2000, 6, 9), "yy", "00");
     row("short day and month names", QDate(1997, 3, 5), "ddd d mmm", "mer. 5 mars");
     row("short February", QDate(1996, 2, 29), "ddd d mmm yyyy", "jeu. 29 févr. 1996");
