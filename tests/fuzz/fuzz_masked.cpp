@@ -21,8 +21,10 @@ KALMORA_FUZZ_TARGET(masked)
     try {
         const Money money = maskedMoneyReading(digits, divisor);
         FUZZ_CHECK(money.raw() >= 0, digits);
-        if (std::isfinite(reading) && reading < 1e14)
-            FUZZ_CHECK(std::fabs(money.toNumber() - reading) <= 0.0001, digits);
+        // Both are the same digits; the number value has a double's precision
+        // only (a step of 0,0156 near 1E+14).
+        if (std::isfinite(reading) && reading < 1e15)
+            FUZZ_CHECK(std::fabs(money.toNumber() - reading) <= 0.0001 + reading * 1e-14, digits);
     } catch (const Overflow &) {
         // a value beyond money, or a divisor no mask has: the overflow box
     }
