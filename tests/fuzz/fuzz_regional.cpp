@@ -32,7 +32,9 @@ KALMORA_FUZZ_TARGET(regional)
     FUZZ_CHECK(again && std::fabs(*again - *value) <= std::fabs(*value) * 1e-14, plain);
     const QString amount = formatNumber(*value, QStringLiteral("#,##0.00 F"));
     FUZZ_CHECK(!amount.startsWith(QStringLiteral("-0,00")) && !amount.contains(u'E'), amount);
-    if (money)
-        FUZZ_CHECK(formatMoney(*money) == amount || std::fabs(*value) >= 1e15, amount);
+    // A money value keeps ten-thousandths: 0,0049999 is 0,0050 F, shown 0,01 F
+    // where the number itself shows 0,00 F. Its own text is the number's.
+    if (money && std::fabs(*value) < 1e15)
+        FUZZ_CHECK(formatMoney(*money) == formatNumber(money->toNumber(), QStringLiteral("#,##0.00 F")), amount);
     return 0;
 }
