@@ -6,7 +6,7 @@
 BUILD := build
 SAN_BUILD := build/sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core
+PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core fonts-liberation2
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
 

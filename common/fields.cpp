@@ -1,15 +1,68 @@
 #include "common/fields.h"
+#include "common/kalmorastyle.h"
+#include "common/maskedbox.h"
 #include "common/twips.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 
 namespace kalmora {
+
+namespace {
+
+// The style option a line edit paints itself with (its own filling of it is
+// protected; a pointer to the member taken through a subclass reaches it).
+struct LineEditOption : QLineEdit {
+    static QStyleOptionFrame of(const QLineEdit *field)
+    {
+        QStyleOptionFrame option;
+        (field->*(&LineEditOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// A counter shows its chosen item as chosen only while it has the focus;
+// otherwise the item reads as a plain value, like a spin box's.
+class CounterDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto *view = qobject_cast<const QWidget *>(parent());
+        if (view && !view->hasFocus())
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
+} // namespace
+
+int lineEditRoom(const QLineEdit *field)
+{
+    const QStyleOptionFrame option = LineEditOption::of(field);
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
+    return contents.width() - 2 * 2;   // the line edit keeps two pixels free on each side
+}
+
+void fitTexts(QWidget *root)
+{
+    for (TextBox *field : root->findChildren<TextBox *>())
+        field->fitText();
+    for (MaskEdBox *field : root->findChildren<MaskEdBox *>())
+        field->fitText();
+}
 
 TextBox::TextBox(QWidget *parent, Qt::Alignment align) : QLineEdit(parent)
 {
     setAlignment(align | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -21,6 +74,21 @@ void TextBox::write(const QString &text)
         setText(text);
 }
 
+void TextBox::fitText() { m_fit.fit(this, lineEditRoom(this)); }
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fit.fitting())
+        fitText();
+}
+
 ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QLabel(caption, parent)
 {
     if (bordered) {
@@ -29,11 +97,41 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) :
     }
 }
 
+// A label that something listens to for clicks is a control a person must
+// reach without the mouse.
+void ClickLabel::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked))
+        setFocusPolicy(Qt::StrongFocus);
+    QLabel::connectNotify(signal);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
 }
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
@@ -48,13 +146,102 @@ QString ListBox::selectedText() const
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+void ListBox::setCounter(bool counter)
+{
+    m_counter = counter;
+    if (counter) {
+        setItemDelegate(new CounterDelegate(this));
+        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        fillWithItems();
+    }
+}
+
+// Each item of a counter as high as the box shows.
+void ListBox::fillWithItems()
+{
+    if (!m_counter)
+        return;
+    const QSize size(0, viewport()->height());
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(size);
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    fillWithItems();
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (m_counter)
+        viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    if (m_counter)
+        viewport()->update();
+}
+
+// Moving to an item, or choosing the one under the focus mark with Space,
+// clicks it. A counter with nothing chosen yet takes its first arrow on the
+// item it shows.
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
     const int before = currentRow();
+    const QString chosen = selectedText();
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (m_counter && arrow && chosen.isEmpty() && event->modifiers() == Qt::NoModifier && count() > 0) {
+        setCurrentRow(qMax(before, 0), QItemSelectionModel::ClearAndSelect);
+        emit clicked();
+        event->accept();
+        return;
+    }
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) {
+    if (currentRow() >= 0 && (currentRow() != before || selectedText() != chosen)) {
         setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
         emit clicked();
+    }
+}
+
+Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+// The title stands in a gap of the top line, the border runs through the
+// middle of the title's height: two lines of one pixel, a dark one and a
+// white one just inside it, in the manner of the old etched frames.
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = metrics.height() / 2;
+    const QRect outer(0, top, width() - 2, height() - top - 2);
+    const QString caption = title();
+    const int textLeft = metrics.averageCharWidth();
+    const int gap = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4;
+    auto border = [&](const QRect &r, const QColor &colour) {
+        painter.setPen(colour);
+        const int gapLeft = r.left() + textLeft - 2;
+        if (gap > 0) {
+            painter.drawLine(r.left(), r.top(), gapLeft, r.top());
+            painter.drawLine(gapLeft + gap, r.top(), r.right(), r.top());
+        } else {
+            painter.drawLine(r.topLeft(), r.topRight());
+        }
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    border(outer.translated(1, 1), Qt::white);
+    border(outer, QColor(64, 64, 64));
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(QRect(textLeft, 0, gap, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         caption);
     }
 }
 

@@ -2,7 +2,10 @@
 // calculators rely on.
 #pragma once
 
+#include "common/textfit.h"
+
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,18 +14,31 @@ namespace kalmora {
 
 // A text field whose change event runs on every edit by the user and every
 // time the program writes into it, even the same text again, so that change
-// cascades always run.
+// cascades always run. A text wider than the field shrinks the font, so no
+// figure is ever cut.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr, Qt::Alignment align = Qt::AlignRight);
     // The program writes a text into the field; runs its change event.
     void write(const QString &text);
+    // The font shown when the text fits (the parent's when none is set).
+    void setNaturalFont(const QFont &font) { m_fit.setNaturalFont(this, font); fitText(); }
+    const TextFit &textFit() const { return m_fit; }
+    // Shrinks or restores the font for the text shown now.
+    void fitText();
 signals:
     void changed();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+private:
+    TextFit m_fit;
 };
 
-// A label that can be clicked; bordered labels have a single-line box.
+// A label that can be clicked; bordered labels have a single-line box. A
+// label whose click does something is also a stop of the Tab key, shows a
+// focus mark and acts on Space or Enter.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -31,19 +47,44 @@ signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 };
 
 // A list box. Its click event runs when the user clicks an item (even the one
-// already selected) and when the selection moves by keyboard.
+// already selected) and when the selection moves by keyboard. A counter is a
+// list box one item high whose arrows step through the items: each item
+// fills the box, and the chosen item shows as chosen only while the counter
+// has the focus (no item is chosen until one is clicked).
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
     QString selectedText() const;   // the empty text when nothing is selected
+    void setCounter(bool counter);
+    bool isCounter() const { return m_counter; }
 signals:
     void clicked();
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+private:
+    void fillWithItems();
+    bool m_counter = false;
+};
+
+// A frame: its title and a thin etched border (a dark line and a white one),
+// painted directly, that shows on every page colour. Its controls are placed
+// in twips from its top-left corner.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(const QString &title, QWidget *parent = nullptr);
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A filled or outlined rectangle (also used for lines): its colour is the
@@ -67,5 +108,13 @@ private:
 // twips on `parent`; the lines get the four given object names.
 void raisedBox(QWidget *parent, int left, int top, int right, int bottom,
                const QStringList &lineNames);
+
+// The width a line edit leaves its text: its contents less its margins, as
+// it lays its text out.
+int lineEditRoom(const QLineEdit *field);
+
+// Fits the text of every field below `root` to its field's width again (after
+// the fonts or sizes changed).
+void fitTexts(QWidget *root);
 
 } // namespace kalmora

@@ -1,4 +1,5 @@
 #include "common/maskedbox.h"
+#include "common/fields.h"
 #include "common/readers.h"
 
 #include <QClipboard>
@@ -30,10 +31,26 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), 
     setTextMargins(0, 0, 0, 0);
     QFont narrow = font();
     narrow.setPixelSize(10);
-    setFont(narrow);
+    m_fit.setNaturalFont(this, narrow);
+    connect(this, &QLineEdit::textChanged, this, &MaskEdBox::fitText);
     setDragEnabled(false);
     setAcceptDrops(false);
     refresh(m_slots.isEmpty() ? 0 : m_slots.first());
+}
+
+void MaskEdBox::fitText() { m_fit.fit(this, lineEditRoom(this)); }
+
+void MaskEdBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void MaskEdBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fit.fitting())
+        fitText();
 }
 
 QString MaskEdBox::digits() const

@@ -94,7 +94,7 @@ ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int wi
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height)
 {
-    return captioned<QGroupBox>(parent, name, caption, left, top, width, height);
+    return captioned<Frame>(parent, name, caption, left, top, width, height);
 }
 
 } // namespace kalmora
