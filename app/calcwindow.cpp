@@ -1,5 +1,7 @@
 #include "app/calcwindow.h"
 
+#include "common/accessiblenames.h"
+#include "common/keyboard.h"
 #include "common/tabcontrol.h"
 #include "common/twips.h"
 
@@ -22,6 +24,59 @@ CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind
         m_tabs->addTab(caption);
     m_tabs->setCurrentIndex(design.firstTab);
     connect(m_tabs, &TabControl::tabClicked, this, &CalcWindow::tabClicked);
+    connect(m_tabs, &TabControl::currentChanged, this, [this] {
+        if (m_built)
+            focusFirstInput();
+    });
+    keepTabControlInView();
+}
+
+void CalcWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_built)
+        finishBuilding();
+}
+
+void CalcWindow::finishBuilding()
+{
+    m_built = true;
+    installOptionKeys(this);
+    nameFromCaptions(this);
+    m_scaling.record(this);
+    if (m_zoom != kSmallestZoom) {
+        m_scaling.apply(m_zoom / 100.0);
+        keepTabControlInView();
+    }
+    focusFirstInput();
+}
+
+void CalcWindow::focusFirstInput() { kalmora::focusFirstInput(tabPage(m_tabs->currentIndex())); }
+
+bool CalcWindow::focusNextPrevChild(bool next)
+{
+    if (focusNextStop(tabPage(m_tabs->currentIndex()), next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void CalcWindow::setZoom(int percent)
+{
+    percent = qBound(kSmallestZoom, percent, kLargestZoom);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    if (!m_built)
+        return;   // applied once the window is built
+    m_scaling.apply(m_zoom / 100.0);
+    keepTabControlInView();
+    update();
+}
+
+void CalcWindow::keepTabControlInView()
+{
+    const QRect tabs = m_tabs->geometry();
+    setMinimumSize(tabs.right() + 1, tabs.bottom() + 1);
 }
 
 QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }

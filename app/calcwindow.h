@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/windowdesigns.h"
+#include "common/zoom.h"
 
 #include <QWidget>
 
@@ -33,16 +34,36 @@ public:
     // command does; nothing is passed to it.
     void requestWindow(CalcKind kind);
 
+    // The zoom of the window's controls, geometry and fonts together, from
+    // 100 to 200 %. The window is never smaller than its tab control, so a
+    // work area too small for it scrolls.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    static constexpr int kSmallestZoom = 100;
+    static constexpr int kLargestZoom = 200;
+
 signals:
     void tabClicked();
     void windowRequested(CalcKind kind);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Tab and Shift+Tab run through the shown tab in reading order.
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Once the window is built and first shown: the keyboard, the names for
+    // screen readers, the zoom, and the focus on the first input.
+    void finishBuilding();
+    void focusFirstInput();
+    void keepTabControlInView();
+
     CalcKind m_kind;
     TabControl *m_tabs;
+    bool m_built = false;
+    int m_zoom = kSmallestZoom;
+    Zoom m_scaling;
 };
 
 } // namespace kalmora

@@ -1,0 +1,263 @@
+#include "common/keyboard.h"
+#include "common/maskedbox.h"
+#include "common/tabcontrol.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace kalmora {
+
+namespace {
+
+// A plain panel or a frame holds controls placed inside it.
+bool isContainer(const QWidget *widget)
+{
+    if (qobject_cast<const QGroupBox *>(widget))
+        return true;
+    const QMetaObject *kind = widget->metaObject();
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
+}
+
+bool isStop(const QWidget *widget)
+{
+    if (qobject_cast<const QRadioButton *>(widget))
+        return true;   // the group decides which option Tab visits
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+bool canTakeFocus(const QWidget *widget, const QWidget *page)
+{
+    return widget->isEnabled() && widget->isVisibleTo(page);
+}
+
+// Reading order of the controls of one container: a row is the highest
+// control left and every control whose middle lies beside it; rows top to
+// bottom, each left to right.
+QList<QWidget *> readingOrder(QList<QWidget *> widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    QList<QWidget *> ordered;
+    while (!widgets.isEmpty()) {
+        const QRect first = widgets.first()->geometry();
+        QList<QWidget *> row, rest;
+        for (QWidget *w : std::as_const(widgets)) {
+            const int middle = w->geometry().center().y();
+            (middle >= first.top() && middle <= first.bottom() ? row : rest) << w;
+        }
+        std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+        ordered << row;
+        widgets = rest;
+    }
+    return ordered;
+}
+
+void collect(QWidget *container, QList<QWidget *> &out)
+{
+    // Only what holds stops takes part in the order: a line or a caption
+    // drawn across the page would join every row.
+    QList<QWidget *> children;
+    for (QObject *child : container->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && ((isContainer(widget) && !widget->children().isEmpty()) || isStop(widget)))
+            children << widget;
+    }
+    for (QWidget *widget : readingOrder(children)) {
+        if (isContainer(widget) && !widget->children().isEmpty())
+            collect(widget, out);
+        else
+            out << widget;
+    }
+}
+
+// What an option's group is: its button group, or the parent of the
+// options that exclude one another by themselves.
+const QObject *groupOf(const QRadioButton *option)
+{
+    if (option->group())
+        return option->group();
+    return option->autoExclusive() ? option->parentWidget() : nullptr;
+}
+
+QRect onPage(const QWidget *widget, const QWidget *page)
+{
+    return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+}
+
+// Options of one group stand together when no more than two and a half
+// option heights lie between them: the options of one question, not two
+// questions of the page that share a group.
+bool standTogether(const QWidget *a, const QWidget *b, const QWidget *page)
+{
+    const QRect ra = onPage(a, page), rb = onPage(b, page);
+    const int reach = qMax(ra.height(), rb.height()) * 5 / 2;
+    const int dx = qMax(0, qMax(ra.left(), rb.left()) - qMin(ra.right(), rb.right()));
+    const int dy = qMax(0, qMax(ra.top(), rb.top()) - qMin(ra.bottom(), rb.bottom()));
+    return dx <= reach && dy <= reach;
+}
+
+QWidget *pageOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (qobject_cast<TabControl *>(w->parentWidget()))
+            return w;
+    return widget ? widget->window() : nullptr;
+}
+
+// Where the focus lands in a stop; nullptr when no control of it can take it.
+QWidget *entryOf(const TabStop &stop, const QWidget *page)
+{
+    for (QWidget *w : stop)
+        if (auto *option = qobject_cast<QRadioButton *>(w); option && option->isChecked() && canTakeFocus(w, page))
+            return w;
+    for (QWidget *w : stop)
+        if (canTakeFocus(w, page))
+            return w;
+    return nullptr;
+}
+
+int stopHolding(const QList<TabStop> &stops, const QWidget *focus)
+{
+    for (int i = 0; i < stops.size(); ++i)
+        for (const QWidget *w : stops.at(i))
+            if (w == focus || w->isAncestorOf(focus))
+                return i;
+    return -1;
+}
+
+bool isInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+class OptionKeys : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Up: case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Down: case Qt::Key_Right: step = 1; break;
+        default: return false;
+        }
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto *option = static_cast<QWidget *>(watched);
+        QWidget *page = pageOf(option);
+        const QList<TabStop> stops = tabStops(page);
+        const int at = stopHolding(stops, option);
+        if (at < 0)
+            return true;
+        const TabStop &group = stops.at(at);
+        const int from = int(group.indexOf(option));
+        for (int i = 1; i < group.size(); ++i) {
+            QWidget *next = group.at((from + step * i + group.size() * i) % group.size());
+            if (canTakeFocus(next, page)) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;   // the arrows never choose an option nor leave the group
+    }
+};
+
+} // namespace
+
+QList<TabStop> tabStops(QWidget *page)
+{
+    QList<QWidget *> order;
+    collect(page, order);
+    QList<TabStop> stops;
+    for (QWidget *widget : std::as_const(order)) {
+        auto *option = qobject_cast<QRadioButton *>(widget);
+        const QObject *group = option ? groupOf(option) : nullptr;
+        TabStop *joined = nullptr;
+        for (TabStop &stop : stops) {
+            auto *other = qobject_cast<QRadioButton *>(stop.first());
+            if (group && other && groupOf(other) == group
+                && std::any_of(stop.begin(), stop.end(), [&](QWidget *w) { return standTogether(w, widget, page); })) {
+                joined = &stop;
+                break;
+            }
+        }
+        if (joined)
+            joined->append(widget);
+        else
+            stops.append(TabStop{widget});
+    }
+    return stops;
+}
+
+bool focusNextStop(QWidget *page, bool forward)
+{
+    const QList<TabStop> stops = tabStops(page);
+    if (stops.isEmpty())
+        return false;
+    const int count = int(stops.size());
+    int at = stopHolding(stops, QApplication::focusWidget());
+    if (at < 0)
+        at = forward ? -1 : count;
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((at + (forward ? step : -step)) % count + count) % count;
+        if (QWidget *entry = entryOf(stops.at(index), page)) {
+            entry->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget *firstInput(QWidget *page)
+{
+    QWidget *first = nullptr;
+    for (const TabStop &stop : tabStops(page)) {
+        QWidget *entry = entryOf(stop, page);
+        if (!entry)
+            continue;
+        if (isInput(entry))
+            return entry;
+        if (!first)
+            first = entry;
+    }
+    return first;
+}
+
+void focusFirstInput(QWidget *page)
+{
+    QWidget *input = firstInput(page);
+    if (!input)
+        return;
+    input->setFocus(Qt::OtherFocusReason);
+    if (auto *mask = qobject_cast<MaskEdBox *>(input)) {
+        mask->deselect();
+        mask->setCursorPosition(mask->typingPosition());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+        edit->end(false);
+    }
+}
+
+void installOptionKeys(QWidget *root)
+{
+    auto *keys = new OptionKeys(root);
+    for (QRadioButton *option : root->findChildren<QRadioButton *>())
+        option->installEventFilter(keys);
+}
+
+} // namespace kalmora
