@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kalmora::setUpApplication(app);
     kalmora::Kalmora window;
+    window.restoreZoom();
     window.showMaximized();
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "app/setup.h"
+#include "app/appicon.h"
 
 #include "common/kalmorastyle.h"
 
@@ -22,6 +23,9 @@ bool displayAvailable()
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Kalmora 96"));
+    app.setOrganizationName(QStringLiteral("Brenlo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalmora"));
+    QApplication::setWindowIcon(appIcon());
     QApplication::setStyle(new KalmoraStyle);
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
