@@ -73,6 +73,27 @@ void CalcWindow::setZoom(int percent)
     update();
 }
 
+CalcSubWindow::CalcSubWindow(CalcWindow *window)
+{
+    setWidget(window);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+// The work area gives the focus to a window it activates as a Tab from the
+// window itself would: to the control that had it, not the one after.
+bool CalcSubWindow::focusNextPrevChild(bool next)
+{
+    auto *window = qobject_cast<CalcWindow *>(widget());
+    if (!window)
+        return QMdiSubWindow::focusNextPrevChild(next);
+    QWidget *last = window->focusWidget();
+    if (last && last != window && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        window->focusFirstInput();
+    return true;
+}
+
 void CalcWindow::keepTabControlInView()
 {
     const QRect tabs = m_tabs->geometry();

@@ -6,6 +6,7 @@
 #include "app/windowdesigns.h"
 #include "common/zoom.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 class QPainter;
@@ -53,6 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class CalcSubWindow;
     // Once the window is built and first shown: the keyboard, the names for
     // screen readers, the zoom, and the focus on the first input.
     void finishBuilding();
@@ -64,6 +66,17 @@ private:
     bool m_built = false;
     int m_zoom = kSmallestZoom;
     Zoom m_scaling;
+};
+
+// The frame of a calculator window in the work area. Activated, it hands the
+// focus back to the control of its window that had it (the first input at
+// first), where the work area would move it on to the next control.
+class CalcSubWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit CalcSubWindow(CalcWindow *window);
+protected:
+    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace kalmora

@@ -86,7 +86,8 @@ void Kalmora::buildMenus()
 }
 
 // The keys of the work area: the menu bar's, Ctrl+F6 for the next
-// calculator window, Ctrl+F4 to close the active one, and the zoom.
+// calculator window, and the zoom. Ctrl+F4, which closes the active one, is
+// the "Fermer" command of each calculator window's own menu.
 void Kalmora::addWindowKeys()
 {
     new MenuKeys(this);
@@ -151,9 +152,8 @@ void Kalmora::openCalculator(CalcKind kind)
     }
     CalcWindow *window = createCalcWindow(kind);
     window->setZoom(m_zoom);
-    sub = m_mdi->addSubWindow(window);
+    sub = m_mdi->addSubWindow(new CalcSubWindow(window));
     sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
-    sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
     connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
