@@ -40,23 +40,33 @@ bool canTakeFocus(const QWidget *widget, const QWidget *page)
     return widget->isEnabled() && widget->isVisibleTo(page);
 }
 
-// Reading order of the controls of one container: a row is the highest
-// control left and every control whose middle lies beside it; rows top to
-// bottom, each left to right.
+// Two controls stand on one line when the middle of each lies within the
+// height of the other: a field beside its two-line caption does, a field
+// beside a frame that spans several lines does not.
+bool sameLine(const QWidget *a, const QWidget *b)
+{
+    const QRect ra = a->geometry(), rb = b->geometry();
+    const int ma = ra.center().y(), mb = rb.center().y();
+    return ma >= rb.top() && ma <= rb.bottom() && mb >= ra.top() && mb <= ra.bottom();
+}
+
+// Reading order of the controls of one container: lines from the top (by
+// their middles), each line left to right.
 QList<QWidget *> readingOrder(QList<QWidget *> widgets)
 {
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget *a, const QWidget *b) {
+        return a->geometry().center().y() < b->geometry().center().y();
+    });
     QList<QWidget *> ordered;
     while (!widgets.isEmpty()) {
-        const QRect first = widgets.first()->geometry();
-        QList<QWidget *> row, rest;
-        for (QWidget *w : std::as_const(widgets)) {
-            const int middle = w->geometry().center().y();
-            (middle >= first.top() && middle <= first.bottom() ? row : rest) << w;
+        QList<QWidget *> line{widgets.first()}, rest;
+        for (qsizetype i = 1; i < widgets.size(); ++i) {
+            QWidget *w = widgets.at(i);
+            const bool beside = std::all_of(line.begin(), line.end(), [w](const QWidget *m) { return sameLine(w, m); });
+            (beside ? line : rest) << w;
         }
-        std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
-        ordered << row;
+        std::stable_sort(line.begin(), line.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+        ordered << line;
         widgets = rest;
     }
     return ordered;
