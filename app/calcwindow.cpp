@@ -42,12 +42,9 @@ void CalcWindow::finishBuilding()
 {
     m_built = true;
     installOptionKeys(this);
-    nameFromCaptions(this);
-    m_scaling.record(this);
-    if (m_zoom != kSmallestZoom) {
-        m_scaling.apply(m_zoom / 100.0);
-        keepTabControlInView();
-    }
+    nameFromCaptionsWhenHeard(this);
+    if (m_zoom != kSmallestZoom)
+        applyZoom();
     focusFirstInput();
 }
 
@@ -68,9 +65,18 @@ void CalcWindow::setZoom(int percent)
     m_zoom = percent;
     if (!m_built)
         return;   // applied once the window is built
+    applyZoom();
+    update();
+}
+
+// The places and fonts at 100 % are taken the first time the window zooms,
+// before anything was scaled.
+void CalcWindow::applyZoom()
+{
+    if (!m_scaling.recorded())
+        m_scaling.record(this);
     m_scaling.apply(m_zoom / 100.0);
     keepTabControlInView();
-    update();
 }
 
 CalcSubWindow::CalcSubWindow(CalcWindow *window)

@@ -59,6 +59,7 @@ private:
     // screen readers, the zoom, and the focus on the first input.
     void finishBuilding();
     void focusFirstInput();
+    void applyZoom();
     void keepTabControlInView();
 
     CalcKind m_kind;

@@ -1,15 +1,19 @@
 #include "common/accessiblenames.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <limits>
+#include <utility>
 
 namespace kalmora {
 
@@ -31,27 +35,43 @@ QString captionOf(const QWidget *widget)
     return QString();
 }
 
+struct Caption {
+    QString text;
+    QRect place;
+    qsizetype made;   // its place among its parent's children
+};
+
+// The captions among the children of `parent`, once for all its fields.
+QList<Caption> captionsIn(const QWidget *parent)
+{
+    QList<Caption> captions;
+    const QObjectList children = parent->children();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        auto *widget = qobject_cast<QWidget *>(children.at(i));
+        if (!widget)
+            continue;
+        const QString raw = captionOf(widget);
+        if (raw.isEmpty())
+            continue;
+        const QString text = spokenCaption(raw);
+        if (!text.isEmpty())
+            captions.append({text, widget->geometry(), i});
+    }
+    return captions;
+}
+
 // The caption of a control among its siblings: on the same line to its
 // left, nearest first, else above it, overlapping it, nearest first; among
 // captions at the same place, the one made just before the control.
-QString findCaption(const QWidget *control)
+QString findCaption(const QWidget *control, const QList<Caption> &captions, qsizetype at, qsizetype count)
 {
-    const QWidget *parent = control->parentWidget();
-    if (!parent)
-        return QString();
     const QRect field = control->geometry();
-    const QObjectList siblings = parent->children();
-    const qsizetype at = siblings.indexOf(const_cast<QWidget *>(control));
     QString best;
     qint64 bestScore = std::numeric_limits<qint64>::max();
-    for (qsizetype i = 0; i < siblings.size(); ++i) {
-        auto *other = qobject_cast<QWidget *>(siblings.at(i));
-        if (!other || other == control)
+    for (const Caption &caption : captions) {
+        if (caption.made == at)
             continue;
-        const QString text = spokenCaption(captionOf(other));
-        if (text.isEmpty())
-            continue;
-        const QRect r = other->geometry();
+        const QRect &r = caption.place;
         qint64 distance = -1;
         const bool sameLine = (field.center().y() >= r.top() && field.center().y() <= r.bottom())
                               || (r.center().y() >= field.top() && r.center().y() <= field.bottom());
@@ -61,12 +81,11 @@ QString findCaption(const QWidget *control)
             distance = 100000 + (field.top() - r.bottom());
         if (distance < 0)
             continue;
-        // Earlier captions made just before the control win ties.
-        const qint64 made = i < at ? at - i : siblings.size() + i - at;
+        const qint64 made = caption.made < at ? at - caption.made : count + caption.made - at;
         const qint64 score = distance * 1000 + made;
         if (score < bestScore) {
             bestScore = score;
-            best = text;
+            best = caption.text;
         }
     }
     return best;
@@ -113,19 +132,59 @@ QString spokenCaption(const QString &caption)
 
 void nameFromCaptions(QWidget *root)
 {
+    QHash<const QWidget *, QList<Caption>> captionsByParent;
     for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!needsName(widget) || !widget->accessibleName().isEmpty())
-            continue;
-        if (isPartOfControl(widget, root))
+        if (!needsName(widget) || !widget->accessibleName().isEmpty() || isPartOfControl(widget, root))
             continue;
         QString name;
         if (auto *table = qobject_cast<const QTableView *>(widget))
             name = headingWords(table);
-        if (name.isEmpty())
-            name = findCaption(widget);
+        const QWidget *parent = widget->parentWidget();
+        if (name.isEmpty() && parent) {
+            auto found = captionsByParent.find(parent);
+            if (found == captionsByParent.end())
+                found = captionsByParent.insert(parent, captionsIn(parent));
+            const QObjectList &siblings = parent->children();
+            name = findCaption(widget, *found, siblings.indexOf(widget), siblings.size());
+        }
         if (!name.isEmpty())
             widget->setAccessibleName(name);
     }
+}
+
+namespace {
+
+// The windows waiting for a screen reader to be named.
+class NamesOnHearing : public QAccessible::ActivationObserver {
+public:
+    NamesOnHearing() { QAccessible::installActivationObserver(this); }
+    void wait(QWidget *root)
+    {
+        m_roots.removeAll(nullptr);
+        m_roots.append(root);
+    }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (const QPointer<QWidget> &root : std::exchange(m_roots, {}))
+            if (root)
+                nameFromCaptions(root);
+    }
+private:
+    QList<QPointer<QWidget>> m_roots;
+};
+
+} // namespace
+
+void nameFromCaptionsWhenHeard(QWidget *root)
+{
+    if (QAccessible::isActive()) {
+        nameFromCaptions(root);
+        return;
+    }
+    static NamesOnHearing waiting;
+    waiting.wait(root);
 }
 
 } // namespace kalmora

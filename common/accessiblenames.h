@@ -12,6 +12,11 @@ namespace kalmora {
 
 void nameFromCaptions(QWidget *root);
 
+// The same, now if a screen reader listens, else as soon as one starts
+// listening: naming walks every control of the window, which nobody needs
+// without one.
+void nameFromCaptionsWhenHeard(QWidget *root);
+
 // A caption as a screen reader says it: without the shortcut marks, the
 // blanks around it and a colon at its end.
 QString spokenCaption(const QString &caption);

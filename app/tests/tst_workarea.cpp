@@ -8,6 +8,7 @@
 #include "app/setup.h"
 #include "common/tabcontrol.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,12 +116,16 @@ private slots:
         QVERIFY2(main.mdiArea()->viewport()->rect().contains(bottom), "the bottom of the tab control in view");
     }
 
+    // Named as soon as a screen reader listens (offscreen, none ever does:
+    // the test tells the windows it started).
     void fieldsOfTheWindowsAreNamedAfterTheirCaptions()
     {
         Kalmora main;
         main.show();
         main.openCalculator(CalcKind::Commercial);
         main.openCalculator(CalcKind::Bancaire);
+        QCOMPARE(control(main, CalcKind::Commercial, "Text2")->accessibleName(), QString());
+        QAccessible::setActive(true);
         const struct {
             CalcKind kind;
             const char *control;
