@@ -104,6 +104,11 @@ void CalcWindow::keepTabControlInView()
 {
     const QRect tabs = m_tabs->geometry();
     setMinimumSize(tabs.right() + 1, tabs.bottom() + 1);
+    // A maximised window fills the work area again: no larger than it when
+    // it fits, only as large as its tab control when it does not.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && sub->isMaximized() && sub->parentWidget())
+        sub->resize(sub->parentWidget()->size());
 }
 
 QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }

@@ -114,6 +114,12 @@ private slots:
         const QRect tabs = window->tabControl()->geometry();
         const QPoint bottom = window->mapTo(main.mdiArea()->viewport(), tabs.bottomLeft());
         QVERIFY2(main.mdiArea()->viewport()->rect().contains(bottom), "the bottom of the tab control in view");
+        main.resize(800, 600);
+        main.setZoom(200);   // twice as large: wider and taller than the work area
+        QTRY_VERIFY(main.mdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(bar->isVisible());
+        main.setZoom(100);
+        QTRY_VERIFY(!bar->isVisible());
     }
 
     // Named as soon as a screen reader listens (offscreen, none ever does:
