@@ -1,16 +1,21 @@
 # make run          installs what is missing, builds in ./build and starts Kalmora 96.
 # make test         installs what is missing, builds in ./build and runs every test,
 #                   then does the same in an AddressSanitizer + UBSan build.
+# make bench        builds an optimised copy in build/release and times it beside a
+#                   bare Qt program (offscreen unless a display is there).
 # make install      installs the program, its menu entry and icon (CMake's install,
 #                   under /usr/local unless PREFIX says otherwise).
 # make package      builds the Debian package kalmora_*.deb in this folder
 #                   (install it with: sudo apt install ./kalmora_*.deb).
 # make screenshots  renders each calculator window, a computation done, to
 #                   docs/screenshots/.
-.PHONY: run test build deps clean install package screenshots
+# make workbooks    remakes the sample workbooks (.xls, .png) from their sources
+#                   with LibreOffice; not part of the build.
+.PHONY: run test build bench deps clean install package screenshots workbooks
 
 BUILD := build
 SAN_BUILD := build/sanitize
+BENCH_BUILD := build/release
 PKG_BUILD := build/package
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -61,5 +66,14 @@ screenshots: build
 	rm -f docs/screenshots/*.png
 	./$(BUILD)/kalmora-scenarios --shots docs/screenshots tests/screenshots
 
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALMORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(BENCH_BUILD) -j$(JOBS) --target kalmora kalmora-bench kalmora-bare
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then export QT_QPA_PLATFORM=offscreen; fi; \
+	./$(BENCH_BUILD)/kalmora-bench 2>/dev/null
+
 clean:
 	rm -rf $(BUILD)
+
+workbooks:
+	statistics/workbooks/make-workbooks.sh

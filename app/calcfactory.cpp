@@ -3,6 +3,8 @@
 
 #include "bank/bancairewindow.h"
 #include "commercial/commercialwindow.h"
+#include "finance/financierwindow.h"
+#include "statistics/statistiquewindow.h"
 
 namespace kalmora {
 
@@ -11,8 +13,8 @@ CalcWindow *createCalcWindow(CalcKind kind)
     switch (kind) {
     case CalcKind::Bancaire: return new bank::Bancaire;
     case CalcKind::Commercial: return new commercial::Commercial;
-    case CalcKind::Financier:
-    case CalcKind::Statistique:
+    case CalcKind::Financier: return new finance::Financier;
+    case CalcKind::Statistique: return new statistics::Statistique;
     case CalcKind::Utilites: break;
     }
     return new CalcWindow(kind);

@@ -5,7 +5,13 @@
 #include "common/tabcontrol.h"
 #include "common/twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace kalmora {
 
@@ -121,32 +127,153 @@ int CalcWindow::outerWidthTwips() const
     return frame->width() * kTwipsPerPixel;
 }
 
-void CalcWindow::paintBackground(QPainter &painter) const
+namespace {
+
+// Where a point `twips` from the inner top-left corner falls on the device:
+// the edge that a filled rectangle there gets, to the nearest pixel.
+int deviceEdge(qint64 twips, qreal pixelRatio) { return qRound(double(twips) * pixelRatio / kTwipsPerPixel); }
+
+// White, then the colours of bands 0 to 64 of a window (worked out once:
+// each takes the halves-to-even rounding).
+using BandColours = std::array<QRgb, 66>;
+const BandColours &bandColours(CalcKind kind)
 {
-    const bool verticalFirst = windowDesign(m_kind).gradient.verticalFirst;
-    const qint64 width = outerWidthTwips();
-    const qint64 band = bandSize(int(width));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    for (int k = 0; k <= 64; ++k) {
-        const Rgb c = bandColour(m_kind, k);
-        const QColor colour(c.red, c.green, c.blue);
-        const qreal start = qreal(k * band);
-        const QRectF horizontal(0, start, qreal(width), qreal(band));
-        const QRectF vertical(start, 0, qreal(band), qreal(width));
-        painter.fillRect(verticalFirst ? vertical : horizontal, colour);
-        painter.fillRect(verticalFirst ? horizontal : vertical, colour);
-    }
-    painter.restore();
+    static const auto all = [] {
+        std::array<BandColours, std::size(kAllKinds)> table;
+        for (CalcKind each : kAllKinds) {
+            BandColours &colours = table[static_cast<int>(each)];
+            colours[0] = qRgb(255, 255, 255);
+            for (int k = 0; k <= 64; ++k) {
+                const Rgb c = bandColour(each, k);
+                colours[k + 1] = qRgb(c.red, c.green, c.blue);
+            }
+        }
+        return table;
+    }();
+    return all[static_cast<int>(kind)];
 }
 
-void CalcWindow::paintEvent(QPaintEvent *)
+} // namespace
+
+// The picture is that of the 65 bands painted one over the other, each
+// horizontal band across the outer width and each vertical one down as far:
+// a pixel shows the highest band whose horizontal or vertical strip covers
+// it, or the white background where none does. Rows of one band look alike:
+// each run of such rows is cut into spans of one colour, and a span that goes
+// on over the next runs grows into a taller tile (the vertical strips).
+const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
+{
+    Background &b = m_background;
+    const int outer = outerWidthTwips();
+    if (b.size == size() && b.outerWidthTwips == outer && b.pixelRatio == pixelRatio)
+        return b;
+    b.size = size();
+    b.outerWidthTwips = outer;
+    b.pixelRatio = pixelRatio;
+    b.tiles.clear();
+    const int width = qCeil(this->width() * pixelRatio);
+    const int height = qCeil(this->height() * pixelRatio);
+    const qint64 band = bandSize(outer);
+    const int reach = deviceEdge(outer, pixelRatio);   // where the strips end, right and down
+
+    std::array<int, 66> edges;   // band k from edges[k] to edges[k + 1]
+    for (int k = 0; k <= 65; ++k)
+        edges[k] = deviceEdge(k * band, pixelRatio);
+    auto bandOf = [&edges](int pixel) {
+        if (pixel >= edges[65])
+            return -1;
+        return int(std::upper_bound(edges.begin(), edges.end(), pixel) - edges.begin()) - 1;
+    };
+    const BandColours &colours = bandColours(m_kind);
+    // Along a row the colour can change only where a band or the strips end.
+    std::vector<int> cuts(edges.begin(), edges.end());
+    cuts.push_back(reach);
+    cuts.push_back(width);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<int> bandFrom(cuts.size());   // the band of the columns from each cut on
+    for (std::size_t i = 0; i < cuts.size(); ++i)
+        bandFrom[i] = bandOf(cuts[i]);
+
+    struct Span {
+        int left, right;   // right excluded
+        QRgb colour;
+    };
+    std::vector<Span> spans;
+    std::vector<int> open, next;   // the tiles of the run before, left to right
+    for (int top = 0; top < height;) {
+        // A run ends where the band of the rows changes or the vertical strips end.
+        const int rowBand = bandOf(top);
+        int bottom = rowBand < 0 ? height : edges[rowBand + 1];
+        if (top < reach)
+            bottom = std::min(bottom, reach);
+        bottom = std::clamp(bottom, top + 1, height);
+
+        spans.clear();
+        int left = 0;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            if (cuts[i] <= left)
+                continue;
+            const int right = std::min(cuts[i], width);
+            const int across = rowBand >= 0 && left < reach ? rowBand : -1;
+            const int down = top < reach ? (i == 0 ? bandOf(0) : bandFrom[i - 1]) : -1;
+            const QRgb colour = colours[std::max(across, down) + 1];
+            if (!spans.empty() && spans.back().colour == colour)
+                spans.back().right = right;
+            else
+                spans.push_back({left, right, colour});
+            left = right;
+            if (left >= width)
+                break;
+        }
+        // A span that the run before had too grows that tile down.
+        next.clear();
+        std::size_t o = 0;
+        for (const Span &span : spans) {
+            while (o < open.size() && b.tiles.at(open[o]).rect.left() < span.left)
+                ++o;
+            const bool grows = o < open.size() && b.tiles.at(open[o]).rect.left() == span.left
+                               && b.tiles.at(open[o]).rect.right() == span.right - 1
+                               && b.tiles.at(open[o]).colour == span.colour;
+            if (grows) {
+                b.tiles[open[o]].rect.setBottom(bottom - 1);
+                next.push_back(open[o]);
+            } else {
+                next.push_back(int(b.tiles.size()));
+                b.tiles.append({QRect(span.left, top, span.right - span.left, bottom - top), span.colour});
+            }
+        }
+        open.swap(next);
+        top = bottom;
+    }
+    return b;
+}
+
+void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
+
+// Fills the tiles that meet `area`, each pixel once.
+void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const Background &b = background(ratio);
+    const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                       QPoint(qCeil((area.right() + 1) * ratio) - 1, qCeil((area.bottom() + 1) * ratio) - 1));
+    for (const Background::Tile &tile : b.tiles) {
+        const QRect part = tile.rect & device;
+        if (part.isEmpty())
+            continue;
+        if (ratio == 1.0)
+            painter.fillRect(part, QColor(tile.colour));
+        else
+            painter.fillRect(QRectF(part.x() / ratio, part.y() / ratio, part.width() / ratio, part.height() / ratio),
+                             QColor(tile.colour));
+    }
+}
+
+void CalcWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    paintBackground(painter);
+    paintBackground(painter, event->rect());
 }
 
 } // namespace kalmora

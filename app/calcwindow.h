@@ -6,7 +6,10 @@
 #include "app/windowdesigns.h"
 #include "common/zoom.h"
 
+#include <QColor>
 #include <QMdiSubWindow>
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class QPainter;
@@ -28,7 +31,8 @@ public:
 
     // Width of the window with its frame, in twips (the gradient's measure).
     int outerWidthTwips() const;
-    // Paints the 65-band gradient on the window's inner area.
+    // Paints the 65-band gradient on the window's inner area, white beyond
+    // band 64.
     void paintBackground(QPainter &painter) const;
 
     // Shows another calculator window, opening it if needed, as its menu
@@ -62,8 +66,25 @@ private:
     void applyZoom();
     void keepTabControlInView();
 
+
+    // The background for one size of the window, kept as the rectangles of
+    // one colour that make it up, in device pixels: each pixel in exactly one.
+    struct Background {
+        QSize size;
+        int outerWidthTwips = -1;
+        qreal pixelRatio = 0;
+        struct Tile {
+            QRect rect;
+            QRgb colour;
+        };
+        QVector<Tile> tiles;
+    };
+    const Background &background(qreal pixelRatio) const;
+    void paintBackground(QPainter &painter, const QRect &area) const;
+
     CalcKind m_kind;
     TabControl *m_tabs;
+    mutable Background m_background;
     bool m_built = false;
     int m_zoom = kSmallestZoom;
     Zoom m_scaling;

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -139,7 +140,9 @@ QMdiSubWindow *Kalmora::subWindow(CalcKind kind) const { return m_windows[static
 void Kalmora::openCalculator(CalcKind kind)
 {
     setStatusText(kLoadingText);
-    m_statusBar->repaint();   // seen while the window is being built, not at the next idle
+    // Seen while the window is being built, not at the next idle: the text's
+    // panel alone is painted at once.
+    m_statusBar->panel(1)->repaint();
     QPointer<QMdiSubWindow> &sub = m_windows[static_cast<int>(kind)];
     if (sub) {
         if (m_mdi->activeSubWindow() == sub)
@@ -167,7 +170,7 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 {
     if (!window)
         return;
-    window->widget()->update();
+    // What the activation uncovers the work area repaints by itself.
     setStatusText(kTabBarText);
 }
 
@@ -179,8 +182,7 @@ bool Kalmora::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Resize:
         setStatusText(sub->isMinimized() ? kMenuBarText : kTabBarText);
-        sub->widget()->update();
-        break;
+        break;   // a new size is painted whole by the toolkit itself
     case QEvent::WindowStateChange: {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         if (sub->isMinimized())

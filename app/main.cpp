@@ -1,4 +1,5 @@
 // Kalmora 96: starts the main window.
+#include "app/firstpaint.h"
 #include "app/kalmora.h"
 #include "app/setup.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     kalmora::setUpApplication(app);
     kalmora::Kalmora window;
     window.restoreZoom();
+    kalmora::quitAfterFirstPaintIfAsked(&window);
     window.showMaximized();
     return app.exec();
 }

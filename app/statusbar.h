@@ -1,5 +1,6 @@
 // The main window's status bar: the status text and the date, time and
-// key-state panels, which keep themselves up to date.
+// key-state panels, which keep themselves up to date: the clock at each new
+// minute, the keys from the windowing system's events.
 #pragma once
 
 #include <QStatusBar>
@@ -8,6 +9,9 @@ class QLabel;
 class QTimer;
 
 namespace kalmora {
+
+class LockWatch;
+struct LockStates;
 
 class StatusBar : public QStatusBar {
     Q_OBJECT
@@ -20,11 +24,19 @@ public:
     QString text() const;
     void setText(const QString &text);
 
-    void refreshPanels();
+    // Shows the key states (dimmed while off or unknown).
+    void showLocks(const LockStates &states);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void refreshClock();
+
     QLabel *m_panels[6];
     QTimer *m_clock;
+    LockWatch *m_locks;
+    bool m_painted = false;
 };
 
 } // namespace kalmora

@@ -7,6 +7,7 @@
 
 #include "app/kalmora.h"
 #include "app/setup.h"
+#include "statistics/linkedview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -139,6 +140,10 @@ int main(int argc, char *argv[])
     const QStringList files = scenarioFiles(options.paths, ok);
     Recorder recorder;
     kalmora::MessageService::install(&recorder);
+    // The linked workbooks are looked for in a folder of the build, never in
+    // the user's documents: "Tableaux statistiques.xls" is there,
+    // "Pensions alimentaires.xls" is not.
+    kalmora::statistics::useDocumentsFolder(QStringLiteral(KALMORA_SCENARIO_DOCUMENTS));
     int passed = 0, failed = ok ? 0 : 1;
     for (const QString &path : files) {
         const ScenarioFile file = parseScenarioFile(path);

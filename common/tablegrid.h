@@ -1,0 +1,98 @@
+// The table grid of the depreciation and loan tables: a grid of text cells
+// with at most one fixed (heading) row and one fixed column, which stay in
+// view while the other cells scroll. The program writes a cell by making it
+// current and setting its text, or sets every cell of a selected block at once
+// with the fill mode on. Rows and columns of the model are those of the table,
+// fixed ones included (a heading row is row 0). Widths are in twips.
+//
+// A right click or Ctrl+C copies the whole table as lines of tab-separated
+// cells that a spreadsheet pastes into cells.
+#pragma once
+
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+
+namespace kalmora {
+
+class TableGridModel;
+
+class TableGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum class Align { Left, Right, Centre };
+
+    // `fixedRows` and `fixedColumns` are 0 or 1; the column count is fixed.
+    TableGrid(int rows, int columns, int fixedRows, int fixedColumns, QWidget *parent = nullptr);
+    ~TableGrid() override;
+
+    int rowCount() const;
+    // Adds blank rows or drops rows at the end.
+    void setRowCount(int rows);
+    int columnCount() const;
+    int fixedRows() const { return m_fixedRows; }
+    int fixedColumns() const { return m_fixedColumns; }
+
+    // The cell that the next text write goes to; collapses the selection to it.
+    void setRow(int row);
+    void setCol(int col);
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    // With the fill mode off, the current cell; with it on, every cell of the
+    // selection.
+    void setText(const QString &text);
+    QString text() const { return cellText(m_row, m_col); }
+    QString cellText(int row, int col) const;
+
+    // The block from the current cell to (rowSel, colSel).
+    void setRowSel(int row);
+    void setColSel(int col);
+    void setFillSelection(bool on) { m_fillSelection = on; }
+
+    int colWidth(int col) const { return m_widths.value(col); }
+    void setColWidth(int col, int twips);
+    int widthTwips() const;
+    // Width of `text` in the grid's font (the window's), in whole twips.
+    int textWidthTwips(const QString &text) const;
+
+    void setColAlignment(int col, Align align);
+    void setFixedAlignment(int col, Align align);
+
+    // While held, writes do not reach the screen; releasing shows them all
+    // at once. Holds nest.
+    void holdUpdates();
+    void releaseUpdates();
+
+    // The words heading the copied columns; without them, the texts of the
+    // heading row with their leading blanks taken off.
+    void setCopyHeadings(const QStringList &headings) { m_copyHeadings = headings; }
+    // The table as a spreadsheet pastes it: a line per row, each ended by a
+    // line feed, cells separated by tabs; the headings first, then the rows
+    // below the heading row; an amount in francs ("-1 234,50 F") as a plain
+    // number ("-1234,50"), a blank cell empty, any other cell as shown.
+    QString copyText() const;
+    // Puts copyText() on the clipboard.
+    void copyTable();
+
+protected:
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void applyLayout();
+    void applyWidth(int col);
+
+    TableGridModel *m_model;
+    int m_fixedRows, m_fixedColumns;
+    int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
+    bool m_fillSelection = false;
+    int m_holds = 0;
+    QVector<int> m_widths;   // twips
+    QStringList m_copyHeadings;
+};
+
+// A cell as a spreadsheet takes it (see copyText).
+QString spreadsheetCell(const QString &shown);
+
+} // namespace kalmora

@@ -1,0 +1,66 @@
+// Tab "Prêt": a loan repaid by equal monthly payments. The amount, the years,
+// the rate and the date of the first period are given through input boxes
+// opened by clicking labels; the button shows the repayment table.
+#pragma once
+
+#include "common/money.h"
+
+#include <QDate>
+#include <QObject>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kalmora {
+class ClickLabel;
+class TableGrid;
+}
+
+namespace kalmora::finance {
+
+class PretTab : public QObject {
+    Q_OBJECT
+public:
+    explicit PretTab(QWidget *page);
+
+    void label2Click();
+    void label23Click();
+    void label25Click();
+    void label26Click();
+    void label27Click();
+    void ssCommand1Click();
+
+private:
+    void createControls(QWidget *frame);
+
+    // The tab's own values, zero until set.
+    Money loanAmount;
+    double loanYears = 0, loanMonths = 0;
+    double loanRatePercent = 0, loanRate = 0, loanMonthlyRate = 0;
+    QDate entryDate;
+    Money monthlyPayment, totalRepaid, loanCost;
+
+    ClickLabel *Label2;
+    ClickLabel *Label23;
+    ClickLabel *Label25;
+    ClickLabel *Label26;
+    ClickLabel *Label27;
+    QLabel *Label28;
+    QLabel *Label29;
+    QLabel *Label39;
+    QLabel *Label36;
+    QLabel *Label35;
+    QLabel *Label33;
+    QLabel *Label34;
+    QLabel *Label38;
+    QPushButton *SSCommand1;
+    TableGrid *Grid3;
+};
+
+// Blanks the loan table below its heading row: single spaces down column 0
+// and along row 1, then one empty text over the rest. The headings, the row
+// count and the visibility stay.
+void clearLoanGrid(TableGrid &grid);
+
+} // namespace kalmora::finance

@@ -1,0 +1,82 @@
+// The view of a spreadsheet workbook linked to a tab: it shows the
+// workbook's picture and, on a right click, offers "Ouvrir" and "Modifier",
+// which hand the workbook to the desktop's program for spreadsheets. The
+// workbooks are the user's documents, looked for in the documents folder;
+// the program never reads or writes them.
+//
+// The picture shown is the one stored with the program, made from the
+// sample workbook. When the user's workbook is newer than the picture and
+// LibreOffice is installed, a fresh picture is made from it in the
+// background and shown when ready.
+#pragma once
+
+#include <QDateTime>
+#include <QFrame>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QProcess;
+class QTemporaryDir;
+
+namespace kalmora::statistics {
+
+enum class LinkedWorkbook {
+    TableauxStatistiques,   // tab "Tableaux" of the statistics window
+    PensionsAlimentaires,   // tab "Pensions alimentaires" of the utilities window
+};
+
+class LinkedView : public QFrame {
+    Q_OBJECT
+public:
+    explicit LinkedView(LinkedWorkbook workbook, QWidget *parent = nullptr);
+    ~LinkedView() override;
+
+    LinkedWorkbook workbook() const { return m_workbook; }
+    // "Tableaux statistiques.xls" or "Pensions alimentaires.xls".
+    QString fileName() const;
+    // The workbook in the documents folder.
+    QString documentPath() const;
+    const QImage &picture() const { return m_picture; }
+
+    // "Ouvrir" and "Modifier": hands the workbook to the desktop, or says in
+    // an error box that it is not in the documents folder.
+    void openWorkbook();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void refreshPicture();
+    void takeFreshPicture(const QDateTime &documentTime);
+
+    LinkedWorkbook m_workbook;
+    QImage m_picture;
+    QDateTime m_pictureTime;
+    QProcess *m_process = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+// Places the view `OLE1` and the label that tells how to open the workbook on
+// the tab page that shows this workbook, at their places; returns the view.
+//   Statistique, tab "Tableaux":             OLE1 and Label17
+//   Utilités, tab "Pensions alimentaires":   OLE1 and Label50
+LinkedView *addLinkedView(QWidget *page, LinkedWorkbook workbook);
+
+// Where the views look for the workbooks: the user's documents folder.
+QString documentsFolder();
+// For the tests: the views look for the workbooks in `folder` instead, and
+// never make fresh pictures.
+void useDocumentsFolder(const QString &folder);
+
+// A fresh picture is due when the document exists, is newer than the
+// picture shown, and a program is there to make it.
+bool freshPictureDue(const QDateTime &documentTime, const QDateTime &pictureTime, bool programFound);
+// The command line of LibreOffice that writes a PNG picture of `document`
+// into `folder`, with a profile of its own there so that a LibreOffice
+// already open is left alone.
+QStringList pictureArguments(const QString &document, const QString &folder);
+
+} // namespace kalmora::statistics

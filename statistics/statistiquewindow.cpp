@@ -1,0 +1,15 @@
+#include "statistics/statistiquewindow.h"
+#include "statistics/linkedview.h"
+#include "statistics/progressiontab.h"
+
+namespace kalmora::statistics {
+
+Statistique::Statistique(QWidget *parent)
+    : CalcWindow(CalcKind::Statistique, parent),
+      m_tableaux(addLinkedView(tabPage(0), LinkedWorkbook::TableauxStatistiques)),
+      m_arithmetic(new ProgressionTab(*this, tabPage(1), arithmeticDesign())),
+      m_geometric(new ProgressionTab(*this, tabPage(2), geometricDesign()))
+{
+}
+
+} // namespace kalmora::statistics
