@@ -54,7 +54,13 @@ void CalcWindow::finishBuilding()
     focusFirstInput();
 }
 
-void CalcWindow::focusFirstInput() { kalmora::focusFirstInput(tabPage(m_tabs->currentIndex())); }
+// A tab with nothing to type or pick keeps the focus in the window itself,
+// where the keys that change tabs and windows still reach.
+void CalcWindow::focusFirstInput()
+{
+    if (!kalmora::focusFirstInput(tabPage(m_tabs->currentIndex())))
+        setFocus(Qt::OtherFocusReason);
+}
 
 bool CalcWindow::focusNextPrevChild(bool next)
 {

@@ -3,6 +3,8 @@
 #include "common/maskedbox.h"
 #include "common/twips.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -53,6 +55,8 @@ int lineEditRoom(const QLineEdit *field)
 
 void fitTexts(QWidget *root)
 {
+    for (ClickLabel *label : root->findChildren<ClickLabel *>())
+        label->fitText();
     for (TextBox *field : root->findChildren<TextBox *>())
         field->fitText();
     for (MaskEdBox *field : root->findChildren<MaskEdBox *>())
@@ -125,8 +129,81 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
+// The width a label leaves its text: inside its frame, less its margin, and
+// less its indent on an aligned side (half an "x" when framed and no indent
+// is set), as QLabel lays its text out.
+bool ClickLabel::fits(const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0)
+        indentation = metrics.horizontalAdvance(u'x') / 2 - margin();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (indentation > 0)
+        room.setWidth(room.width() - indentation * ((align & Qt::AlignLeft ? 1 : 0) + (align & Qt::AlignRight ? 1 : 0)));
+    if (wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
+        return needed.width() <= room.width() && needed.height() <= qMax(room.height(), metrics.height());
+    }
+    for (const QString &line : text().split(u'\n'))
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    return true;
+}
+
+void ClickLabel::fitText()
+{
+    const QWidget *parent = parentWidget();
+    const QFont parentFont = parent ? parent->font() : QApplication::font();
+    const QFont natural = m_shrunk == 0 ? font() : (m_inherits ? parentFont : m_ownFont.resolve(parentFont));
+    const int full = natural.pixelSize() > 0 ? natural.pixelSize() : QFontInfo(natural).pixelSize();
+    if (text() == m_fittedText && size() == m_fittedSize && full == m_fittedNatural)
+        return;
+    m_fittedText = text();
+    m_fittedSize = size();
+    m_fittedNatural = full;
+    int pixels = full;
+    QFont candidate = natural;
+    if (!text().isEmpty() && textFormat() != Qt::RichText && pixmap().isNull()) {
+        while (pixels > TextFit::kSmallest && !fits(candidate)) {
+            --pixels;
+            candidate.setPixelSize(pixels);
+        }
+    }
+    const int shrunk = pixels == full ? 0 : pixels;
+    if (shrunk == m_shrunk)
+        return;
+    if (m_shrunk == 0) {
+        m_inherits = !testAttribute(Qt::WA_SetFont);
+        m_ownFont = font();
+    }
+    m_fitting = true;
+    setFont(shrunk ? candidate : (m_inherits ? QFont() : m_ownFont));
+    m_fitting = false;
+    m_shrunk = shrunk;
+}
+
+std::optional<QFont> ClickLabel::naturalFont() const
+{
+    if (m_shrunk != 0)
+        return m_inherits ? std::nullopt : std::optional<QFont>(m_ownFont);
+    return testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+}
+
+void ClickLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_shrunk = 0;   // a font set from outside is the label's own from now on
+        m_fittedText.clear();
+        m_fittedNatural = 0;
+    }
+}
+
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
+    fitText();
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <optional>
+
 namespace kalmora {
 
 // A text field whose change event runs on every edit by the user and every
@@ -38,18 +40,36 @@ private:
 
 // A label that can be clicked; bordered labels have a single-line box. A
 // label whose click does something is also a stop of the Tab key, shows a
-// focus mark and acts on Space or Enter.
+// focus mark and acts on Space or Enter. A text that does not fit the label
+// (wider than it on one line, or higher than it once wrapped) shrinks the
+// label's font until it does: no figure shown in a label is ever cut.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString &caption, QWidget *parent = nullptr, bool bordered = false);
+    // Shrinks or restores the font for the text shown now.
+    void fitText();
+    // The font the label shows when its text fits, when it has one of its
+    // own (none when it takes its parent's).
+    std::optional<QFont> naturalFont() const;
 signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
+private:
+    bool fits(const QFont &font) const;
+    // The font the label had before it shrank, and what it was fitted for.
+    QFont m_ownFont;
+    bool m_inherits = true;
+    int m_shrunk = 0;
+    bool m_fitting = false;
+    QString m_fittedText;
+    QSize m_fittedSize;
+    int m_fittedNatural = 0;
 };
 
 // A list box. Its click event runs when the user clicks an item (even the one

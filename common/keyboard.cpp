@@ -105,15 +105,15 @@ QRect onPage(const QWidget *widget, const QWidget *page)
 }
 
 // Options of one group stand together when no more than two and a half
-// option heights lie between them: the options of one question, not two
-// questions of the page that share a group.
+// option heights of space lie between their lines: the options of one
+// question, on one line or a few, not two questions of the page that share
+// a group.
 bool standTogether(const QWidget *a, const QWidget *b, const QWidget *page)
 {
     const QRect ra = onPage(a, page), rb = onPage(b, page);
     const int reach = qMax(ra.height(), rb.height()) * 5 / 2;
-    const int dx = qMax(0, qMax(ra.left(), rb.left()) - qMin(ra.right(), rb.right()));
-    const int dy = qMax(0, qMax(ra.top(), rb.top()) - qMin(ra.bottom(), rb.bottom()));
-    return dx <= reach && dy <= reach;
+    const int gap = qMax(ra.top(), rb.top()) - qMin(ra.bottom(), rb.bottom());
+    return gap <= reach;
 }
 
 QWidget *pageOf(QWidget *widget)
@@ -249,11 +249,11 @@ QWidget *firstInput(QWidget *page)
     return first;
 }
 
-void focusFirstInput(QWidget *page)
+bool focusFirstInput(QWidget *page)
 {
     QWidget *input = firstInput(page);
     if (!input)
-        return;
+        return false;
     input->setFocus(Qt::OtherFocusReason);
     if (auto *mask = qobject_cast<MaskEdBox *>(input)) {
         mask->deselect();
@@ -261,6 +261,7 @@ void focusFirstInput(QWidget *page)
     } else if (auto *edit = qobject_cast<QLineEdit *>(input)) {
         edit->end(false);
     }
+    return true;
 }
 
 void installOptionKeys(QWidget *root)

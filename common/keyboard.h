@@ -27,8 +27,9 @@ bool focusNextStop(QWidget *page, bool forward);
 QWidget *firstInput(QWidget *page);
 
 // Puts the focus on the first input of `page`, its caret where typing goes
-// on (after the text, after a masked field's last digit), nothing selected.
-void focusFirstInput(QWidget *page);
+// on (after the text, after a masked field's last digit), nothing selected;
+// false when the page has none.
+bool focusFirstInput(QWidget *page);
 
 // The arrow keys on the options below `root` move the focus to the option
 // before or after, round the option's group, without choosing it; Space

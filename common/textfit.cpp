@@ -47,6 +47,11 @@ void TextFit::fit(QLineEdit *field, int room)
         --size;
         candidate.setPixelSize(size);
     }
+    const bool whole = textWidth(candidate, text) <= room;
+    if (!whole || m_tip) {
+        field->setToolTip(whole ? QString() : text);
+        m_tip = !whole;
+    }
     const int shrunk = size == full ? 0 : size;
     if (shrunk == m_shrunk)
         return;

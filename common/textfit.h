@@ -17,13 +17,16 @@ public:
     bool hasNaturalFont() const { return m_hasNatural; }
     QFont naturalFont() const { return m_natural; }
     // Chooses the font for the field's text, given the width the field
-    // leaves its text (its contents less the line edit's own margins).
+    // leaves its text (its contents less the line edit's own margins). A
+    // text too long for the field even in the smallest font is shown whole
+    // in the field's tooltip.
     void fit(QLineEdit *field, int room);
     // True while the fit itself is changing the field's font.
     bool fitting() const { return m_fitting; }
 
-    // The smallest font a field shrinks to, in pixels.
-    static constexpr int kSmallest = 6;
+    // The smallest font a field shrinks to, in pixels: the smallest still
+    // read.
+    static constexpr int kSmallest = 7;
 
 private:
     void apply(QLineEdit *field, const QFont &font, int shrunk);
@@ -32,6 +35,7 @@ private:
     bool m_hasNatural = false;
     int m_shrunk = 0;      // the pixel size the field shrank to, 0 when it shows its natural font
     bool m_fitting = false;
+    bool m_tip = false;    // the tooltip is ours, the whole of a text too long
 };
 
 // The width a line edit's text needs in `font`, as the line edit lays it

@@ -63,6 +63,10 @@ void Zoom::recordOne(QWidget *widget)
     if (const TextFit *fit = fitOf(widget)) {
         placed.ownFont = fit->hasNaturalFont();
         placed.font = fit->naturalFont();
+    } else if (auto *label = qobject_cast<const ClickLabel *>(widget)) {
+        const std::optional<QFont> natural = label->naturalFont();
+        placed.ownFont = natural.has_value();
+        placed.font = natural.value_or(QFont());
     }
     m_placed.append(placed);
 }

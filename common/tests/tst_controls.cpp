@@ -72,6 +72,43 @@ private slots:
         QCOMPARE(pixelSize(narrow), 8);
     }
 
+    void aFigureTooLongEvenSmallIsWholeInTheTooltip()
+    {
+        QWidget page;
+        page.setFont(pixels(11));
+        TextBox *field = textBox(&page, QStringLiteral("Text4"), 0, 0, 495, 285);
+        const QString figure = QStringLiteral("8818342164,14714");
+        field->write(figure);
+        QCOMPARE(pixelSize(field), TextFit::kSmallest);
+        QCOMPARE(field->toolTip(), figure);
+        field->write(QStringLiteral("3"));
+        QCOMPARE(field->toolTip(), QString());
+        QCOMPARE(pixelSize(field), 11);
+    }
+
+    // A figure in a label, wrapped or not, shrinks to one whole line.
+    void labelsShrinkRatherThanCut_data()
+    {
+        QTest::addColumn<bool>("bordered");
+        QTest::newRow("a plain label") << false;
+        QTest::newRow("a bordered label, its words wrapped") << true;
+    }
+    void labelsShrinkRatherThanCut()
+    {
+        QFETCH(bool, bordered);
+        QWidget page;
+        page.setFont(pixels(11));
+        ClickLabel *value = label(&page, QStringLiteral("Label27"), QString(), 0, 0, 1500, 255, bordered);
+        value->setText(QStringLiteral("99 999 999 999 999,00 F"));
+        value->fitText();
+        QVERIFY(pixelSize(value) < 11);
+        const int needed = QFontMetrics(value->font()).horizontalAdvance(value->text());
+        QVERIFY2(needed <= value->contentsRect().width(), qPrintable(QString::number(needed)));
+        value->setText(QStringLiteral("5 000,00 F"));
+        value->fitText();
+        QCOMPARE(pixelSize(value), 11);
+    }
+
     void aLabelWithAClickIsAStopActingOnSpaceAndEnter()
     {
         QWidget page;
