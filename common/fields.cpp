@@ -1,6 +1,5 @@
 #include "common/fields.h"
 #include "common/kalmorastyle.h"
-#include "common/maskedbox.h"
 #include "common/twips.h"
 
 #include <QApplication>
@@ -10,23 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 
 namespace kalmora {
 
 namespace {
-
-// The style option a line edit paints itself with (its own filling of it is
-// protected; a pointer to the member taken through a subclass reaches it).
-struct LineEditOption : QLineEdit {
-    static QStyleOptionFrame of(const QLineEdit *field)
-    {
-        QStyleOptionFrame option;
-        (field->*(&LineEditOption::initStyleOption))(&option);
-        return option;
-    }
-};
 
 // A counter shows its chosen item as chosen only while it has the focus;
 // otherwise the item reads as a plain value, like a spin box's.
@@ -45,28 +32,17 @@ protected:
 
 } // namespace
 
-int lineEditRoom(const QLineEdit *field)
-{
-    const QStyleOptionFrame option = LineEditOption::of(field);
-    const QRect contents =
-        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
-    return contents.width() - 2 * 2;   // the line edit keeps two pixels free on each side
-}
-
 void fitTexts(QWidget *root)
 {
     for (ClickLabel *label : root->findChildren<ClickLabel *>())
         label->fitText();
-    for (TextBox *field : root->findChildren<TextBox *>())
-        field->fitText();
-    for (MaskEdBox *field : root->findChildren<MaskEdBox *>())
+    for (FittedLineEdit *field : root->findChildren<FittedLineEdit *>())
         field->fitText();
 }
 
-TextBox::TextBox(QWidget *parent, Qt::Alignment align) : QLineEdit(parent)
+TextBox::TextBox(QWidget *parent, Qt::Alignment align) : FittedLineEdit(parent)
 {
     setAlignment(align | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, &TextBox::fitText);
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }
 
@@ -76,21 +52,6 @@ void TextBox::write(const QString &text)
         emit changed();
     else
         setText(text);
-}
-
-void TextBox::fitText() { m_fit.fit(this, lineEditRoom(this)); }
-
-void TextBox::resizeEvent(QResizeEvent *event)
-{
-    QLineEdit::resizeEvent(event);
-    fitText();
-}
-
-void TextBox::changeEvent(QEvent *event)
-{
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !m_fit.fitting())
-        fitText();
 }
 
 ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QLabel(caption, parent)
@@ -166,7 +127,7 @@ void ClickLabel::fitText()
     int pixels = full;
     QFont candidate = natural;
     if (!text().isEmpty() && textFormat() != Qt::RichText && pixmap().isNull()) {
-        while (pixels > TextFit::kSmallest && !fits(candidate)) {
+        while (pixels > kSmallestTextPixels && !fits(candidate)) {
             --pixels;
             candidate.setPixelSize(pixels);
         }

@@ -18,24 +18,14 @@ namespace kalmora {
 // time the program writes into it, even the same text again, so that change
 // cascades always run. A text wider than the field shrinks the font, so no
 // figure is ever cut.
-class TextBox : public QLineEdit {
+class TextBox : public FittedLineEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr, Qt::Alignment align = Qt::AlignRight);
     // The program writes a text into the field; runs its change event.
     void write(const QString &text);
-    // The font shown when the text fits (the parent's when none is set).
-    void setNaturalFont(const QFont &font) { m_fit.setNaturalFont(this, font); fitText(); }
-    const TextFit &textFit() const { return m_fit; }
-    // Shrinks or restores the font for the text shown now.
-    void fitText();
 signals:
     void changed();
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-private:
-    TextFit m_fit;
 };
 
 // A label that can be clicked; bordered labels have a single-line box. A
@@ -129,12 +119,8 @@ private:
 void raisedBox(QWidget *parent, int left, int top, int right, int bottom,
                const QStringList &lineNames);
 
-// The width a line edit leaves its text: its contents less its margins, as
-// it lays its text out.
-int lineEditRoom(const QLineEdit *field);
-
-// Fits the text of every field below `root` to its field's width again (after
-// the fonts or sizes changed).
+// Fits the text of every field and label below `root` to its width again
+// (after the fonts or sizes changed).
 void fitTexts(QWidget *root);
 
 } // namespace kalmora

@@ -1,5 +1,4 @@
 #include "common/maskedbox.h"
-#include "common/fields.h"
 #include "common/readers.h"
 
 #include <QClipboard>
@@ -12,7 +11,7 @@ namespace {
 constexpr QChar kEmpty = u'_';
 }
 
-MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), m_mask(mask)
+MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : FittedLineEdit(parent), m_mask(mask)
 {
     for (int i = 0; i < mask.size(); ++i)
         if (mask.at(i) == u'#')
@@ -31,26 +30,10 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), 
     setTextMargins(0, 0, 0, 0);
     QFont narrow = font();
     narrow.setPixelSize(10);
-    m_fit.setNaturalFont(this, narrow);
-    connect(this, &QLineEdit::textChanged, this, &MaskEdBox::fitText);
+    setNaturalFont(narrow);
     setDragEnabled(false);
     setAcceptDrops(false);
     refresh(m_slots.isEmpty() ? 0 : m_slots.first());
-}
-
-void MaskEdBox::fitText() { m_fit.fit(this, lineEditRoom(this)); }
-
-void MaskEdBox::resizeEvent(QResizeEvent *event)
-{
-    QLineEdit::resizeEvent(event);
-    fitText();
-}
-
-void MaskEdBox::changeEvent(QEvent *event)
-{
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !m_fit.fitting())
-        fitText();
 }
 
 QString MaskEdBox::digits() const

@@ -7,12 +7,11 @@
 #include "common/money.h"
 #include "common/textfit.h"
 
-#include <QLineEdit>
 #include <QVector>
 
 namespace kalmora {
 
-class MaskEdBox : public QLineEdit {
+class MaskEdBox : public FittedLineEdit {
     Q_OBJECT
 public:
     explicit MaskEdBox(const QString &mask, QWidget *parent = nullptr);
@@ -40,18 +39,11 @@ public:
     // Empties every slot (one edit).
     void clearSlots();
 
-    // The font shown when the whole mask fits; a narrower field shrinks it.
-    void setNaturalFont(const QFont &font) { m_fit.setNaturalFont(this, font); fitText(); }
-    const TextFit &textFit() const { return m_fit; }
-    void fitText();
-
 signals:
     void changed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void refresh(int caret);
@@ -66,7 +58,6 @@ private:
     QString m_content;        // one char per slot, '_' when empty
     QString m_announced;      // the content the last change event told of
     int m_divisor = 1;
-    TextFit m_fit;
 };
 
 } // namespace kalmora

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace kalmora {
 
@@ -18,47 +19,71 @@ int pixelSizeOf(const QFont &font)
 
 int textWidth(const QFont &font, const QString &text) { return QFontMetrics(font).horizontalAdvance(text) + 1; }
 
-void TextFit::setNaturalFont(QLineEdit *field, const QFont &font)
+FittedLineEdit::FittedLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &FittedLineEdit::fitText);
+}
+
+int FittedLineEdit::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    return contents.width() - 2 * 2;   // the line edit keeps two pixels free on each side
+}
+
+void FittedLineEdit::setNaturalFont(const QFont &font)
 {
     m_natural = font;
     m_hasNatural = true;
-    m_shrunk = -1;   // whatever was applied, apply again
-    apply(field, m_natural, 0);
+    applyFont(m_natural, 0);
+    fitText();
 }
 
-void TextFit::apply(QLineEdit *field, const QFont &font, int shrunk)
+void FittedLineEdit::applyFont(const QFont &font, int shrunk)
 {
     m_fitting = true;
-    field->setFont(font);
+    setFont(font);
     m_fitting = false;
     m_shrunk = shrunk;
 }
 
-void TextFit::fit(QLineEdit *field, int room)
+void FittedLineEdit::fitText()
 {
-    const QWidget *parent = field->parentWidget();
-    const QFont natural = m_hasNatural ? m_natural.resolve(field->parentWidget() ? parent->font() : QApplication::font())
-                                       : (parent ? parent->font() : QApplication::font());
-    const QString text = field->displayText();
+    const QFont inherited = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QFont natural = m_hasNatural ? m_natural.resolve(inherited) : inherited;
+    const QString text = displayText();
+    const int room = textRoom();
     const int full = pixelSizeOf(natural);
     int size = full;
     QFont candidate = natural;
-    while (size > kSmallest && textWidth(candidate, text) > room) {
+    while (size > kSmallestTextPixels && textWidth(candidate, text) > room) {
         --size;
         candidate.setPixelSize(size);
     }
     const bool whole = textWidth(candidate, text) <= room;
     if (!whole || m_tip) {
-        field->setToolTip(whole ? QString() : text);
+        setToolTip(whole ? QString() : text);
         m_tip = !whole;
     }
     const int shrunk = size == full ? 0 : size;
     if (shrunk == m_shrunk)
         return;
-    if (shrunk == 0)
-        apply(field, m_hasNatural ? m_natural : QFont(), 0);
-    else
-        apply(field, candidate, shrunk);
+    applyFont(shrunk ? candidate : (m_hasNatural ? m_natural : QFont()), shrunk);
+}
+
+void FittedLineEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+// The parent's font changed (a zoom): fit again from it.
+void FittedLineEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting)
+        fitText();
 }
 
 } // namespace kalmora

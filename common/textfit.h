@@ -1,35 +1,40 @@
-// Keeping a one-line field's text whole: when the text is wider than the
-// field, the field's font shrinks a pixel at a time until the text fits, and
-// grows back when a shorter text comes.
+// One-line fields that keep their text whole: when the text is wider than
+// the field, the field's font shrinks a pixel at a time until the text fits,
+// and grows back when a shorter text comes. A text too long even in the
+// smallest readable font is shown whole in the field's tooltip.
 #pragma once
 
 #include <QFont>
-
-class QLineEdit;
+#include <QLineEdit>
 
 namespace kalmora {
 
-class TextFit {
+// The smallest font a field or label shrinks to, in pixels: the smallest
+// still read.
+inline constexpr int kSmallestTextPixels = 7;
+
+class FittedLineEdit : public QLineEdit {
+    Q_OBJECT
 public:
+    explicit FittedLineEdit(QWidget *parent = nullptr);
+
     // The font the field shows when its text fits. Without one, the field
-    // takes its parent's font.
-    void setNaturalFont(QLineEdit *field, const QFont &font);
+    // takes its parent's.
+    void setNaturalFont(const QFont &font);
     bool hasNaturalFont() const { return m_hasNatural; }
     QFont naturalFont() const { return m_natural; }
-    // Chooses the font for the field's text, given the width the field
-    // leaves its text (its contents less the line edit's own margins). A
-    // text too long for the field even in the smallest font is shown whole
-    // in the field's tooltip.
-    void fit(QLineEdit *field, int room);
-    // True while the fit itself is changing the field's font.
-    bool fitting() const { return m_fitting; }
+    // Shrinks or restores the font for the text shown now.
+    void fitText();
+    // The width the field leaves its text: its contents less its margins,
+    // as the line edit lays its text out.
+    int textRoom() const;
 
-    // The smallest font a field shrinks to, in pixels: the smallest still
-    // read.
-    static constexpr int kSmallest = 7;
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void apply(QLineEdit *field, const QFont &font, int shrunk);
+    void applyFont(const QFont &font, int shrunk);
 
     QFont m_natural;
     bool m_hasNatural = false;

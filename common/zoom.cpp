@@ -1,6 +1,6 @@
 #include "common/zoom.h"
 #include "common/fields.h"
-#include "common/maskedbox.h"
+#include "common/textfit.h"
 #include "common/tabcontrol.h"
 
 #include <QFontInfo>
@@ -28,16 +28,6 @@ QSize scaledSize(const QSize &size, double factor)
     return QSize(one(size.width()), one(size.height()));
 }
 
-// The font a fitted field shows when its text fits, if it has one of its own.
-const TextFit *fitOf(const QWidget *widget)
-{
-    if (auto *box = qobject_cast<const TextBox *>(widget))
-        return &box->textFit();
-    if (auto *box = qobject_cast<const MaskEdBox *>(widget))
-        return &box->textFit();
-    return nullptr;
-}
-
 } // namespace
 
 QFont scaledFont(const QFont &font, double factor)
@@ -60,9 +50,9 @@ void Zoom::recordOne(QWidget *widget)
 {
     Placed placed{widget, widget->geometry(), widget->minimumSize(), widget->maximumSize(), widget->font(),
                   widget->testAttribute(Qt::WA_SetFont)};
-    if (const TextFit *fit = fitOf(widget)) {
-        placed.ownFont = fit->hasNaturalFont();
-        placed.font = fit->naturalFont();
+    if (auto *field = qobject_cast<const FittedLineEdit *>(widget)) {
+        placed.ownFont = field->hasNaturalFont();
+        placed.font = field->naturalFont();
     } else if (auto *label = qobject_cast<const ClickLabel *>(widget)) {
         const std::optional<QFont> natural = label->naturalFont();
         placed.ownFont = natural.has_value();
@@ -102,10 +92,8 @@ void Zoom::apply(double factor)
             continue;
         if (placed.ownFont) {
             const QFont font = scaledFont(placed.font, factor);
-            if (auto *box = qobject_cast<TextBox *>(widget))
-                box->setNaturalFont(font);
-            else if (auto *box = qobject_cast<MaskEdBox *>(widget))
-                box->setNaturalFont(font);
+            if (auto *field = qobject_cast<FittedLineEdit *>(widget))
+                field->setNaturalFont(font);
             else
                 widget->setFont(font);
         }

@@ -27,7 +27,7 @@ QFont pixels(int size)
 
 int pixelSize(const QWidget *widget) { return QFontInfo(widget->font()).pixelSize(); }
 
-bool whole(const QLineEdit *field) { return textWidth(field->font(), field->displayText()) <= lineEditRoom(field); }
+bool whole(const FittedLineEdit *field) { return textWidth(field->font(), field->displayText()) <= field->textRoom(); }
 
 } // namespace
 
@@ -79,7 +79,7 @@ private slots:
         TextBox *field = textBox(&page, QStringLiteral("Text4"), 0, 0, 495, 285);
         const QString figure = QStringLiteral("8818342164,14714");
         field->write(figure);
-        QCOMPARE(pixelSize(field), TextFit::kSmallest);
+        QCOMPARE(pixelSize(field), kSmallestTextPixels);
         QCOMPARE(field->toolTip(), figure);
         field->write(QStringLiteral("3"));
         QCOMPARE(field->toolTip(), QString());
