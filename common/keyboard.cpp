@@ -1,13 +1,13 @@
 #include "common/keyboard.h"
 #include "common/maskedbox.h"
 #include "common/tabcontrol.h"
+#include "common/widgets.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,15 +18,6 @@
 namespace kalmora {
 
 namespace {
-
-// A plain panel or a frame holds controls placed inside it.
-bool isContainer(const QWidget *widget)
-{
-    if (qobject_cast<const QGroupBox *>(widget))
-        return true;
-    const QMetaObject *kind = widget->metaObject();
-    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
-}
 
 bool isStop(const QWidget *widget)
 {
@@ -79,11 +70,11 @@ void collect(QWidget *container, QList<QWidget *> &out)
     QList<QWidget *> children;
     for (QObject *child : container->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isWindow() && ((isContainer(widget) && !widget->children().isEmpty()) || isStop(widget)))
+        if (widget && !widget->isWindow() && ((holdsPlacedControls(widget) && !widget->children().isEmpty()) || isStop(widget)))
             children << widget;
     }
     for (QWidget *widget : readingOrder(children)) {
-        if (isContainer(widget) && !widget->children().isEmpty())
+        if (holdsPlacedControls(widget) && !widget->children().isEmpty())
             collect(widget, out);
         else
             out << widget;

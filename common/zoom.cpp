@@ -1,24 +1,16 @@
 #include "common/zoom.h"
 #include "common/fields.h"
 #include "common/textfit.h"
+#include "common/widgets.h"
 #include "common/tabcontrol.h"
 
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QWidget>
 #include <cmath>
 
 namespace kalmora {
 
 namespace {
-
-bool holdsPlacedControls(const QWidget *widget)
-{
-    if (qobject_cast<const QGroupBox *>(widget))
-        return true;
-    const QMetaObject *kind = widget->metaObject();
-    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
-}
 
 int scaled(int value, double factor) { return int(std::lround(value * factor)); }
 
