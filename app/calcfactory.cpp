@@ -5,6 +5,7 @@
 #include "commercial/commercialwindow.h"
 #include "finance/financierwindow.h"
 #include "statistics/statistiquewindow.h"
+#include "utilities/utiliteswindow.h"
 
 namespace kalmora {
 
@@ -15,7 +16,7 @@ CalcWindow *createCalcWindow(CalcKind kind)
     case CalcKind::Commercial: return new commercial::Commercial;
     case CalcKind::Financier: return new finance::Financier;
     case CalcKind::Statistique: return new statistics::Statistique;
-    case CalcKind::Utilites: break;
+    case CalcKind::Utilites: return new utilities::Utilites;
     }
     return new CalcWindow(kind);
 }

@@ -1,0 +1,43 @@
+// Frame "Couleurs": a screen colour mixed from red, green and blue with three
+// scroll bars, shown in a swatch and as a hexadecimal colour number.
+#pragma once
+
+#include <QObject>
+
+class QScrollBar;
+class QWidget;
+
+namespace kalmora {
+class TextBox;
+}
+
+namespace kalmora::utilities {
+
+class ColoursFrame : public QObject {
+    Q_OBJECT
+public:
+    explicit ColoursFrame(QWidget *page);
+
+    // While a thumb is dragged only the swatch and the colour number follow;
+    // the component's field is written when the change is complete.
+    void hsbRedScroll();
+    void hsbGreenScroll();
+    void hsbBlueScroll();
+    void hsbRedChange();
+    void hsbGreenChange();
+    void hsbBlueChange();
+
+private:
+    void refreshColour();
+
+    QScrollBar *hsbRed;
+    QScrollBar *hsbGreen;
+    QScrollBar *hsbBlue;
+    TextBox *Text24;
+    TextBox *Text25;
+    TextBox *Text26;
+    TextBox *txtColor;
+    TextBox *Text27;
+};
+
+} // namespace kalmora::utilities

@@ -1,0 +1,27 @@
+// Frame " Fonction racine carrée ": the square root of a number, computed on
+// each change of the number.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kalmora {
+class TextBox;
+}
+
+namespace kalmora::utilities {
+
+class RootFrame : public QObject {
+    Q_OBJECT
+public:
+    explicit RootFrame(QWidget *page);
+
+    void text11Change();
+
+private:
+    TextBox *Text11;
+    TextBox *Text12;
+};
+
+} // namespace kalmora::utilities
