@@ -4,6 +4,7 @@
 #include "common/widgets.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,9 +42,43 @@ bool sameLine(const QWidget *a, const QWidget *b)
     return ma >= rb.top() && ma <= rb.bottom() && mb >= ra.top() && mb <= ra.bottom();
 }
 
-// Reading order of the controls of one container: lines from the top (by
-// their middles), each line left to right.
-QList<QWidget *> readingOrder(QList<QWidget *> widgets)
+bool sideBySide(const QWidget *a, const QWidget *b)
+{
+    const QRect ra = a->geometry(), rb = b->geometry();
+    return ra.right() < rb.left() || rb.right() < ra.left();
+}
+
+bool overlapDown(const QWidget *a, const QWidget *b)
+{
+    const QRect ra = a->geometry(), rb = b->geometry();
+    return ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+}
+
+// The controls beside `tall` when it stands as a column of its own: on one
+// side of it, within its height, two of them one below the other (a frame
+// on the right that reaches down beside several frames on the left). Empty
+// when it does not.
+QList<QWidget *> besideColumn(const QWidget *tall, const QList<QWidget *> &widgets)
+{
+    QList<QWidget *> beside;
+    for (QWidget *w : widgets)
+        if (w != tall && sideBySide(w, tall) && overlapDown(w, tall))
+            beside << w;
+    if (beside.size() < 2)
+        return {};
+    const bool left = beside.first()->x() < tall->x();
+    for (const QWidget *w : std::as_const(beside))
+        if ((w->x() < tall->x()) != left || w->geometry().bottom() > tall->geometry().bottom() + w->height() / 2)
+            return {};
+    for (const QWidget *a : std::as_const(beside))
+        for (const QWidget *b : std::as_const(beside))
+            if (a->geometry().bottom() < b->geometry().top())
+                return beside;
+    return {};
+}
+
+// Lines from the top (by their middles), each line left to right.
+QList<QWidget *> linesInOrder(QList<QWidget *> widgets)
 {
     std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget *a, const QWidget *b) {
         return a->geometry().center().y() < b->geometry().center().y();
@@ -60,6 +95,33 @@ QList<QWidget *> readingOrder(QList<QWidget *> widgets)
         ordered << line;
         widgets = rest;
     }
+    return ordered;
+}
+
+// Reading order of the controls of one container: lines from the top (by
+// their middles), each line left to right; a control standing as a column
+// beside several lines comes after them when they are on its left, before
+// them when they are on its right.
+QList<QWidget *> readingOrder(QList<QWidget *> widgets)
+{
+    QList<QPair<QWidget *, QList<QWidget *>>> columns;
+    for (QWidget *w : std::as_const(widgets))
+        if (QList<QWidget *> beside = besideColumn(w, widgets); !beside.isEmpty())
+            columns.append({w, beside});
+    if (columns.size() != 1)
+        return linesInOrder(widgets);   // one column at most: more would be a grid
+    auto [tall, beside] = columns.first();
+    widgets.removeOne(tall);
+    QList<QWidget *> ordered = linesInOrder(widgets);
+    qsizetype at = -1;
+    for (QWidget *w : std::as_const(beside)) {
+        const qsizetype i = ordered.indexOf(w);
+        if (tall->x() > w->x())
+            at = std::max(at, i + 1);
+        else if (at < 0 || i < at)
+            at = i;
+    }
+    ordered.insert(at, tall);
     return ordered;
 }
 
@@ -140,7 +202,8 @@ bool isInput(const QWidget *widget)
 {
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
            || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
-           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget);
 }
 
 class OptionKeys : public QObject {

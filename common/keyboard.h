@@ -23,7 +23,8 @@ QList<TabStop> tabStops(QWidget *page);
 bool focusNextStop(QWidget *page, bool forward);
 
 // The first stop of `page` where something is typed or picked (a field, a
-// list), else its first stop that can take the focus; nullptr when none.
+// list, a scroll bar), else its first stop that can take the focus; nullptr
+// when none.
 QWidget *firstInput(QWidget *page);
 
 // Puts the focus on the first input of `page`, its caret where typing goes

@@ -21,9 +21,10 @@ using namespace kalmora;
 namespace {
 
 // A page in the manner of the calculator tabs: a field and its caption, a
-// frame on the right, two questions answered by options of one group, a
-// result, a label that acts. `Option1` and `Option2` stand together,
-// `Option3` and `Option4` further down.
+// frame on the right that reaches down beside the field and the first
+// question (a column of its own, read after them), two questions answered
+// by options of one group, a result, a label that acts. `Option1` and
+// `Option2` stand together, `Option3` and `Option4` further down.
 struct Page {
     QWidget window;
     TabControl *tabs = new TabControl(Qt::darkGreen, &window);
@@ -78,7 +79,38 @@ private slots:
     void stopsRunInReadingOrder()
     {
         Page p;
-        QCOMPARE(p.stops(), QStringLiteral("MaskEdBox1 Text1 Text2 Option1+Option2 Text3 Option3+Option4 Label4"));
+        QCOMPARE(p.stops(), QStringLiteral("MaskEdBox1 Option1+Option2 Text1 Text2 Text3 Option3+Option4 Label4"));
+    }
+
+    // Three frames one below the other and a tall frame beside them, as on
+    // the tab "Conversions" of the utilities: the tall one is a column.
+    void aFrameBesideSeveralFramesIsAColumn_data()
+    {
+        QTest::addColumn<int>("tallLeft");
+        QTest::addColumn<int>("tallHeight");
+        QTest::addColumn<QString>("stops");
+        QTest::newRow("on the right, read after them") << 5000 << 4000 << "Text1 Text2 Text3 Text4";
+        QTest::newRow("on the left, read before them") << 100 << 4000 << "Text4 Text1 Text2 Text3";
+        QTest::newRow("beside the first alone, a line with it") << 5000 << 900 << "Text1 Text4 Text2 Text3";
+    }
+    void aFrameBesideSeveralFramesIsAColumn()
+    {
+        QFETCH(int, tallLeft);
+        QFETCH(int, tallHeight);
+        QFETCH(QString, stops);
+        QWidget page;
+        const int left = tallLeft < 2000 ? 3000 : 100;
+        for (int i = 0; i < 3; ++i) {
+            QGroupBox *f = frame(&page, QStringLiteral("Frame%1").arg(i + 1), QStringLiteral("Cadre"), left, 100 + 1300 * i,
+                                 2000, 1100);
+            textBox(f, QStringLiteral("Text%1").arg(i + 1), 120, 300, 1000, 285);
+        }
+        QGroupBox *tall = frame(&page, QStringLiteral("Frame4"), QStringLiteral("Dates"), tallLeft, 100, 2000, tallHeight);
+        textBox(tall, QStringLiteral("Text4"), 120, 300, 1000, 285);
+        QStringList names;
+        for (const TabStop &stop : tabStops(&page))
+            names << stop.first()->objectName();
+        QCOMPARE(names.join(u' '), stops);
     }
 
     void tabSkipsWhatCannotTakeTheFocusAndGoesRound_data()
@@ -87,13 +119,13 @@ private slots:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("into a group, on its first option") << QStringList() << true << "Text2" << "Option1";
-        QTest::newRow("a disabled field is passed over") << QStringList{"Text1"} << true << "MaskEdBox1" << "Text2";
-        QTest::newRow("a hidden frame is passed over") << QStringList{"Frame1"} << true << "MaskEdBox1" << "Option1";
+        QTest::newRow("into a group, on its first option") << QStringList() << true << "MaskEdBox1" << "Option1";
+        QTest::newRow("a disabled field is passed over") << QStringList{"Text1"} << true << "Option2" << "Text2";
+        QTest::newRow("a hidden frame is passed over") << QStringList{"Frame1"} << true << "Option1" << "Text3";
         QTest::newRow("a group's disabled option is passed over") << QStringList{"Option3"} << true << "Text3" << "Option4";
         QTest::newRow("the last stop leads round to the first") << QStringList() << true << "Label4" << "MaskEdBox1";
         QTest::newRow("backwards from the first to the last") << QStringList() << false << "MaskEdBox1" << "Label4";
-        QTest::newRow("backwards out of a group") << QStringList() << false << "Option2" << "Text2";
+        QTest::newRow("backwards out of a group") << QStringList() << false << "Option2" << "MaskEdBox1";
     }
     void tabSkipsWhatCannotTakeTheFocusAndGoesRound()
     {
