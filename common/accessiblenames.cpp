@@ -61,7 +61,8 @@ QList<Caption> captionsIn(const QWidget *parent)
 }
 
 // The caption of a control among its siblings: on the same line to its
-// left, nearest first, else above it, overlapping it, nearest first; among
+// left, nearest first, else above it, overlapping it, nearest first, else
+// a caption around it; among
 // captions at the same place, the one made just before the control.
 QString findCaption(const QWidget *control, const QList<Caption> &captions, qsizetype at, qsizetype count)
 {
@@ -79,6 +80,8 @@ QString findCaption(const QWidget *control, const QList<Caption> &captions, qsiz
             distance = qMax(0, field.left() - r.right());
         else if (r.bottom() <= field.top() + 2 && r.left() < field.right() && r.right() > field.left())
             distance = 100000 + (field.top() - r.bottom());
+        else if (r.contains(field))
+            distance = 200000;   // a bordered caption that holds its field
         if (distance < 0)
             continue;
         const qint64 made = caption.made < at ? at - caption.made : count + caption.made - at;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -206,23 +207,20 @@ bool isInput(const QWidget *widget)
            || qobject_cast<const QAbstractSlider *>(widget);
 }
 
-class OptionKeys : public QObject {
+// The arrow keys of the options and of the scroll bars that take the focus.
+class ArrowKeys : public QObject {
 public:
     using QObject::QObject;
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        const int step = arrowStep(event);
+        if (step == 0)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        int step = 0;
-        switch (key->key()) {
-        case Qt::Key_Up: case Qt::Key_Left: step = -1; break;
-        case Qt::Key_Down: case Qt::Key_Right: step = 1; break;
-        default: return false;
+        if (auto *bar = qobject_cast<QScrollBar *>(watched)) {
+            bar->triggerAction(step > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+            return true;
         }
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
         auto *option = static_cast<QWidget *>(watched);
         QWidget *page = pageOf(option);
         const QList<TabStop> stops = tabStops(page);
@@ -243,6 +241,20 @@ protected:
 };
 
 } // namespace
+
+int arrowStep(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (key->key()) {
+    case Qt::Key_Up: case Qt::Key_Left: return -1;
+    case Qt::Key_Down: case Qt::Key_Right: return 1;
+    default: return 0;
+    }
+}
 
 QList<TabStop> tabStops(QWidget *page)
 {
@@ -320,9 +332,12 @@ bool focusFirstInput(QWidget *page)
 
 void installOptionKeys(QWidget *root)
 {
-    auto *keys = new OptionKeys(root);
+    auto *keys = new ArrowKeys(root);
     for (QRadioButton *option : root->findChildren<QRadioButton *>())
         option->installEventFilter(keys);
+    for (QScrollBar *bar : root->findChildren<QScrollBar *>())
+        if (bar->focusPolicy() & Qt::TabFocus)
+            bar->installEventFilter(keys);
 }
 
 } // namespace kalmora

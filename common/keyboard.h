@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class QEvent;
 class QWidget;
 
 namespace kalmora {
@@ -32,9 +33,15 @@ QWidget *firstInput(QWidget *page);
 // false when the page has none.
 bool focusFirstInput(QWidget *page);
 
+// The step of an arrow key pressed alone: -1 for Up or Left, 1 for Down
+// or Right; 0 for any other event.
+int arrowStep(const QEvent *event);
+
 // The arrow keys on the options below `root` move the focus to the option
 // before or after, round the option's group, without choosing it; Space
 // chooses.
+// A scroll bar that takes the focus steps with its arrow keys as with its
+// arrows: Right and Down add, Left and Up take away.
 void installOptionKeys(QWidget *root);
 
 } // namespace kalmora

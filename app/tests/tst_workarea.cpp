@@ -130,6 +130,7 @@ private slots:
         main.show();
         main.openCalculator(CalcKind::Commercial);
         main.openCalculator(CalcKind::Bancaire);
+        main.openCalculator(CalcKind::Utilites);
         QCOMPARE(control(main, CalcKind::Commercial, "Text2")->accessibleName(), QString());
         QAccessible::setActive(true);
         const struct {
@@ -146,6 +147,13 @@ private slots:
             {CalcKind::Bancaire, "List4", "Veuillez donner le mois de l'échéance puis cliquer dans le compteur."},
             {CalcKind::Bancaire, "Text26(2)", "Valeur actuelle"},
             {CalcKind::Bancaire, "Text39", "Valeur d'une traite"},
+            {CalcKind::Utilites, "Text1", "Veuillez entrer un nombre."},
+            {CalcKind::Utilites, "Text14", "Résultat en noeuds"},
+            {CalcKind::Utilites, "hsbGreen", "Vert"},
+            {CalcKind::Utilites, "MaskEdBox2", "Ohms"},
+            {CalcKind::Utilites, "Picture2", "marron"},
+            {CalcKind::Utilites, "Picture18", "or"},
+            {CalcKind::Utilites, "Picture36", "blanc"},
         };
         for (const auto &n : names)
             QCOMPARE(control(main, n.kind, n.control)->accessibleName(), QString::fromUtf8(n.name));
