@@ -98,6 +98,29 @@ private slots:
         QSettings().clear();
     }
 
+    // The counters, fixed one item high, and the drawn colour squares grow
+    // with the rest of the window.
+    void theUtilitiesZoomWithTheirCountersAndSquares()
+    {
+        Kalmora main;
+        main.resize(1600, 1100);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.openCalculator(CalcKind::Utilites);
+        QList<QPair<QWidget *, QRect>> placed;
+        for (const char *name : {"List1", "List5", "Picture18", "hsbRed", "MaskEdBox1"}) {
+            QWidget *w = control(main, CalcKind::Utilites, name);
+            QVERIFY(w);
+            placed.append({w, w->geometry()});
+        }
+        main.setZoom(200);
+        for (const auto &[w, base] : std::as_const(placed))
+            QCOMPARE(w->geometry(), QRect(base.topLeft() * 2, base.size() * 2));
+        main.setZoom(100);
+        for (const auto &[w, base] : std::as_const(placed))
+            QCOMPARE(w->geometry(), base);
+    }
+
     void aWindowLargerThanTheWorkAreaScrolls()
     {
         Kalmora main;
