@@ -1,29 +1,43 @@
-# make run   installs what is missing, builds in ./build and starts Kalmora 96.
-# make test  installs what is missing, builds in ./build and runs every test,
-#            then does the same in an AddressSanitizer + UBSan build.
-# make bench builds an optimised copy in build/release and times it beside a
-#            bare Qt program (offscreen unless a display is there).
-# make workbooks  remakes the sample workbooks (.xls, .png) from their sources
-#            with LibreOffice; not part of the build.
-.PHONY: run test build bench deps clean workbooks
+# make run          installs what is missing, builds in ./build and starts Kalmora 96.
+# make test         installs what is missing, builds in ./build and runs every test,
+#                   then does the same in an AddressSanitizer + UBSan build.
+# make bench        builds an optimised copy in build/release and times it beside a
+#                   bare Qt program (offscreen unless a display is there).
+# make install      installs the program, its menu entry and icon (CMake's install,
+#                   under /usr/local unless PREFIX says otherwise).
+# make package      builds the Debian package kalmora_*.deb in this folder
+#                   (install it with: sudo apt install ./kalmora_*.deb).
+# make screenshots  renders each calculator window, a computation done, to
+#                   docs/screenshots/.
+# make workbooks    remakes the sample workbooks (.xls, .png) from their sources
+#                   with LibreOffice; not part of the build.
+.PHONY: run test build bench deps clean install package screenshots workbooks
 
 BUILD := build
 SAN_BUILD := build/sanitize
 BENCH_BUILD := build/release
+PKG_BUILD := build/package
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core
+PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core fonts-liberation2
+PACKAGE_TOOLS := dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+# $(call install-missing,PACKAGES): installs those not installed yet.
+define install-missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
 		$(SUDO) apt-get update -qq && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) -DKALMORA_WERROR=$(WERROR) >/dev/null
+	cmake -S . -B $(BUILD) -DKALMORA_WERROR=$(WERROR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -34,6 +48,23 @@ test: build
 	cmake -S . -B $(SAN_BUILD) -DKALMORA_SANITIZE=ON -DKALMORA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SAN_BUILD) -j$(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+install: build
+	$(SUDO) cmake --install $(BUILD)
+
+# The package is built apart, optimised, without the tests, for /usr.
+package: deps
+	$(call install-missing,$(PACKAGE_TOOLS))
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALMORA_TESTS=OFF -DKALMORA_WERROR=$(WERROR) \
+		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	cmake --build $(PKG_BUILD) -j$(JOBS)
+	rm -f $(PKG_BUILD)/kalmora_*.deb
+	cd $(PKG_BUILD) && cpack -G DEB
+	cp $(PKG_BUILD)/kalmora_*.deb .
+
+screenshots: build
+	rm -f docs/screenshots/*.png
+	./$(BUILD)/kalmora-scenarios --shots docs/screenshots tests/screenshots
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALMORA_WERROR=$(WERROR) >/dev/null

@@ -1,5 +1,7 @@
 #include "app/calcwindow.h"
 
+#include "common/accessiblenames.h"
+#include "common/keyboard.h"
 #include "common/tabcontrol.h"
 #include "common/twips.h"
 
@@ -35,6 +37,97 @@ CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind
         paintBackground(painter, area.translated(corner));
         painter.restore();
     });
+    connect(m_tabs, &TabControl::currentChanged, this, [this] {
+        if (m_built)
+            focusFirstInput();
+    });
+    keepTabControlInView();
+}
+
+void CalcWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_built)
+        finishBuilding();
+}
+
+void CalcWindow::finishBuilding()
+{
+    m_built = true;
+    installOptionKeys(this);
+    nameFromCaptionsWhenHeard(this);
+    if (m_zoom != kSmallestZoom)
+        applyZoom();
+    focusFirstInput();
+}
+
+// A tab with nothing to type or pick keeps the focus in the window itself,
+// where the keys that change tabs and windows still reach.
+void CalcWindow::focusFirstInput()
+{
+    if (!kalmora::focusFirstInput(tabPage(m_tabs->currentIndex())))
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool CalcWindow::focusNextPrevChild(bool next)
+{
+    if (focusNextStop(tabPage(m_tabs->currentIndex()), next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void CalcWindow::setZoom(int percent)
+{
+    percent = qBound(kSmallestZoom, percent, kLargestZoom);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    if (!m_built)
+        return;   // applied once the window is built
+    applyZoom();
+    update();
+}
+
+// The places and fonts at 100 % are taken the first time the window zooms,
+// before anything was scaled.
+void CalcWindow::applyZoom()
+{
+    if (!m_scaling.recorded())
+        m_scaling.record(this);
+    m_scaling.apply(m_zoom / 100.0);
+    keepTabControlInView();
+}
+
+CalcSubWindow::CalcSubWindow(CalcWindow *window)
+{
+    setWidget(window);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+// The work area gives the focus to a window it activates as a Tab from the
+// window itself would: to the control that had it, not the one after.
+bool CalcSubWindow::focusNextPrevChild(bool next)
+{
+    auto *window = qobject_cast<CalcWindow *>(widget());
+    if (!window)
+        return QMdiSubWindow::focusNextPrevChild(next);
+    QWidget *last = window->focusWidget();
+    if (last && last != window && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        window->focusFirstInput();
+    return true;
+}
+
+void CalcWindow::keepTabControlInView()
+{
+    const QRect tabs = m_tabs->geometry();
+    setMinimumSize(tabs.right() + 1, tabs.bottom() + 1);
+    // A maximised window fills the work area again: no larger than it when
+    // it fits, only as large as its tab control when it does not.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && sub->isMaximized() && sub->parentWidget())
+        sub->resize(sub->parentWidget()->size());
 }
 
 QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }

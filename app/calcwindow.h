@@ -4,8 +4,10 @@
 #pragma once
 
 #include "app/windowdesigns.h"
+#include "common/zoom.h"
 
 #include <QColor>
+#include <QMdiSubWindow>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
@@ -37,14 +39,34 @@ public:
     // command does; nothing is passed to it.
     void requestWindow(CalcKind kind);
 
+    // The zoom of the window's controls, geometry and fonts together, from
+    // 100 to 200 %. The window is never smaller than its tab control, so a
+    // work area too small for it scrolls.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    static constexpr int kSmallestZoom = 100;
+    static constexpr int kLargestZoom = 200;
+
 signals:
     void tabClicked();
     void windowRequested(CalcKind kind);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Tab and Shift+Tab run through the shown tab in reading order.
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    friend class CalcSubWindow;
+    // Once the window is built and first shown: the keyboard, the names for
+    // screen readers, the zoom, and the focus on the first input.
+    void finishBuilding();
+    void focusFirstInput();
+    void applyZoom();
+    void keepTabControlInView();
+
+
     // The background for one size of the window, kept as the rectangles of
     // one colour that make it up, in device pixels: each pixel in exactly one.
     struct Background {
@@ -63,6 +85,20 @@ private:
     CalcKind m_kind;
     TabControl *m_tabs;
     mutable Background m_background;
+    bool m_built = false;
+    int m_zoom = kSmallestZoom;
+    Zoom m_scaling;
+};
+
+// The frame of a calculator window in the work area. Activated, it hands the
+// focus back to the control of its window that had it (the first input at
+// first), where the work area would move it on to the next control.
+class CalcSubWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit CalcSubWindow(CalcWindow *window);
+protected:
+    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace kalmora

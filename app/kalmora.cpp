@@ -2,6 +2,7 @@
 #include "app/calcfactory.h"
 #include "app/calcwindow.h"
 #include "app/infoboxes.h"
+#include "app/menukeys.h"
 #include "app/statusbar.h"
 
 #include "common/messages.h"
@@ -11,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -29,9 +32,14 @@ Kalmora::Kalmora(QWidget *parent)
     setWindowTitle(kProgramName);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
+    // A calculator window larger than the work area (a small screen, a large
+    // zoom) scrolls, so none of it is ever out of reach.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     setStatusBar(m_statusBar);
     buildMenus();
+    addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
     setStatusText(kMenuBarText);
 }
@@ -51,7 +59,7 @@ void Kalmora::buildMenus()
     QMenuBar *bar = menuBar();
     for (CalcKind kind : kAllKinds) {
         const WindowDesign &design = windowDesign(kind);
-        QAction *action = bar->addAction(design.menuCaption);
+        QAction *action = bar->addAction(withMnemonic(design.menuCaption));
         action->setObjectName(design.menuName);
         connect(action, &QAction::triggered, this, [this, kind] { openCalculator(kind); });
     }
@@ -61,7 +69,7 @@ void Kalmora::buildMenus()
         action->setObjectName(QString::fromUtf8(name));
         connect(action, &QAction::triggered, this, slot);
     };
-    QMenu *about = bar->addMenu(QStringLiteral("A propos"));
+    QMenu *about = bar->addMenu(withMnemonic(QStringLiteral("A propos")));
     about->setObjectName(QStringLiteral("mnuApropos"));
     about->menuAction()->setObjectName(QStringLiteral("mnuApropos"));
     item(about, "mnuProgramme", QStringLiteral("Programme"), &showProgramBox);
@@ -69,7 +77,7 @@ void Kalmora::buildMenus()
     item(about, "mnuMaster", QStringLiteral("Brenlo"), &showBrenloBox);
     item(about, "MnuCopyrit", QStringLiteral("Droits d'auteur"), &showCopyrightBox);
 
-    QMenu *info = bar->addMenu(QStringLiteral("?"));
+    QMenu *info = bar->addMenu(withMnemonic(QStringLiteral("?")));
     info->setObjectName(QStringLiteral("mnuIntero"));
     info->menuAction()->setObjectName(QStringLiteral("mnuIntero"));
     item(info, "MnuReso", QStringLiteral("Résolution"), &showResolutionBox);
@@ -77,6 +85,45 @@ void Kalmora::buildMenus()
     item(info, "MnuAfas", QStringLiteral("AFAS"), &showAfasBox);
     item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
 }
+
+// The keys of the work area: the menu bar's, Ctrl+F6 for the next
+// calculator window, and the zoom. Ctrl+F4, which closes the active one, is
+// the "Fermer" command of each calculator window's own menu.
+void Kalmora::addWindowKeys()
+{
+    new MenuKeys(this);
+    auto key = [this](const QKeySequence &sequence, auto slot) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { m_mdi->activateNextSubWindow(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomBy(1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomBy(1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoomBy(-1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomBy(0); });
+}
+
+namespace {
+constexpr int kZoomStep = 25;   // percent
+const QString kZoomKey = QStringLiteral("zoom");
+} // namespace
+
+void Kalmora::zoomBy(int step)
+{
+    setZoom(step == 0 ? CalcWindow::kSmallestZoom : m_zoom + step * kZoomStep);
+    QSettings().setValue(kZoomKey, m_zoom);
+}
+
+void Kalmora::setZoom(int percent)
+{
+    m_zoom = qBound(CalcWindow::kSmallestZoom, percent, CalcWindow::kLargestZoom);
+    for (CalcKind kind : kAllKinds)
+        if (CalcWindow *window = calcWindow(kind))
+            window->setZoom(m_zoom);
+}
+
+void Kalmora::restoreZoom() { setZoom(QSettings().value(kZoomKey, CalcWindow::kSmallestZoom).toInt()); }
 
 QString Kalmora::statusText() const { return m_statusBar->text(); }
 
@@ -107,9 +154,9 @@ void Kalmora::openCalculator(CalcKind kind)
         return;
     }
     CalcWindow *window = createCalcWindow(kind);
-    sub = m_mdi->addSubWindow(window);
+    window->setZoom(m_zoom);
+    sub = m_mdi->addSubWindow(new CalcSubWindow(window));
     sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
-    sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
     connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);

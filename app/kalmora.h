@@ -37,17 +37,27 @@ public:
 
     void mnuAuteurClick();
 
+    // The zoom of the calculator windows, 100 to 200 %, for those open and
+    // those to come. The keys save it for the next run.
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+    // Takes the zoom saved by the last run.
+    void restoreZoom();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
+    void addWindowKeys();
+    void zoomBy(int step);
     void subWindowActivated(QMdiSubWindow *window);
 
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
     QPointer<QMdiSubWindow> m_windows[std::size(kAllKinds)];   // indexed by kind
+    int m_zoom = 100;
 };
 
 // The texts of the status bar.

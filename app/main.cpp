@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kalmora::setUpApplication(app);
     kalmora::Kalmora window;
+    window.restoreZoom();
     kalmora::quitAfterFirstPaintIfAsked(&window);
     window.showMaximized();
     return app.exec();

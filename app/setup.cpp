@@ -1,4 +1,7 @@
 #include "app/setup.h"
+#include "app/appicon.h"
+
+#include "common/kalmorastyle.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,10 +23,16 @@ bool displayAvailable()
 void setUpApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Kalmora 96"));
+    app.setOrganizationName(QStringLiteral("Brenlo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalmora"));
+    QApplication::setWindowIcon(appIcon());
+    QApplication::setStyle(new KalmoraStyle);
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    QFont font = QApplication::font();
+    // Liberation Sans has the widths of the sans serif the twips layout was
+    // drawn with: at 11 pixels the captions and figures fit their places.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
 }

@@ -7,7 +7,8 @@ namespace kalmora {
 
 // True when a graphical display can be reached (or a platform was chosen).
 bool displayAvailable();
-// Qt's French translations for the standard buttons, the program's font.
+// Qt's French translations for the standard buttons, the program's font,
+// style and icon.
 void setUpApplication(QApplication &app);
 
 } // namespace kalmora

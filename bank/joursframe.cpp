@@ -17,13 +17,11 @@ namespace {
 ListBox *counter(QWidget *frame, const QString &name, int top, int last)
 {
     ListBox *list = listBox(frame, name, 3780, top + 120, 555, 270);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int n = 1; n <= last; ++n)
         list->addItem(QString::number(n));
     // Exactly one item shows, whatever the font.
     list->setFixedHeight(list->sizeHintForRow(0) + 2 * list->frameWidth());
+    list->setCounter(true);
     return list;
 }
 

@@ -8,7 +8,6 @@
 #include "common/maskedbox.h"
 #include "common/widgets.h"
 
-#include <QListWidgetItem>
 #include <QRadioButton>
 
 namespace kalmora::commercial {
@@ -102,13 +101,8 @@ void PrixDeVenteTab::createSelling(QWidget *page)
     label(page, "Label23(0)", QStringLiteral("Veuillez donner le taux de marque puis cliquer dans le compteur."),
           840, 4920, 2535, 585, true);
     List1 = listBox(page, "List1", 2040, 5520, 735, 255);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     List1->addItems(markupRateItems());
-    // A counter: one item fills the box, the arrows step through the rates.
-    const int itemHeight = List1->height() - 2 * List1->frameWidth();
-    for (int row = 0; row < List1->count(); ++row)
-        List1->item(row)->setSizeHint(QSize(0, itemHeight));
+    List1->setCounter(true);   // one rate fills the box, the arrows step through the rates
     label(page, "Label28", QStringLiteral("Coefficient :"), 1320, 5880, 945, 255);
     Text26 = resultField(page, "Text26", 2280, 5760, 1095);
     label(page, "Label27", QStringLiteral("Montant de marque :"), 3480, 5520, 1515, 255);

@@ -1,13 +1,46 @@
 #include "common/fields.h"
+#include "common/kalmorastyle.h"
 #include "common/twips.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace kalmora {
 
-TextBox::TextBox(QWidget *parent, Qt::Alignment align) : QLineEdit(parent)
+namespace {
+
+// A counter shows its chosen item as chosen only while it has the focus;
+// otherwise the item reads as a plain value, like a spin box's.
+class CounterDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto *view = qobject_cast<const QWidget *>(parent());
+        if (view && !view->hasFocus())
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
+} // namespace
+
+void fitTexts(QWidget *root)
+{
+    for (ClickLabel *label : root->findChildren<ClickLabel *>())
+        label->fitText();
+    for (FittedLineEdit *field : root->findChildren<FittedLineEdit *>())
+        field->fitText();
+}
+
+TextBox::TextBox(QWidget *parent, Qt::Alignment align) : FittedLineEdit(parent)
 {
     setAlignment(align | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
@@ -29,11 +62,114 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) :
     }
 }
 
+// A label that something listens to for clicks is a control a person must
+// reach without the mouse.
+void ClickLabel::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked))
+        setFocusPolicy(Qt::StrongFocus);
+    QLabel::connectNotify(signal);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The width a label leaves its text: inside its frame, less its margin, and
+// less its indent on an aligned side (half an "x" when framed and no indent
+// is set), as QLabel lays its text out.
+bool ClickLabel::fits(const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0)
+        indentation = metrics.horizontalAdvance(u'x') / 2 - margin();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (indentation > 0)
+        room.setWidth(room.width() - indentation * ((align & Qt::AlignLeft ? 1 : 0) + (align & Qt::AlignRight ? 1 : 0)));
+    if (wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
+        return needed.width() <= room.width() && needed.height() <= qMax(room.height(), metrics.height());
+    }
+    for (const QString &line : text().split(u'\n'))
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    return true;
+}
+
+void ClickLabel::fitText()
+{
+    const QWidget *parent = parentWidget();
+    const QFont parentFont = parent ? parent->font() : QApplication::font();
+    const QFont natural = m_shrunk == 0 ? font() : (m_inherits ? parentFont : m_ownFont.resolve(parentFont));
+    const int full = natural.pixelSize() > 0 ? natural.pixelSize() : QFontInfo(natural).pixelSize();
+    if (text() == m_fittedText && size() == m_fittedSize && full == m_fittedNatural)
+        return;
+    m_fittedText = text();
+    m_fittedSize = size();
+    m_fittedNatural = full;
+    int pixels = full;
+    QFont candidate = natural;
+    if (!text().isEmpty() && textFormat() != Qt::RichText && pixmap().isNull()) {
+        while (pixels > kSmallestTextPixels && !fits(candidate)) {
+            --pixels;
+            candidate.setPixelSize(pixels);
+        }
+    }
+    const int shrunk = pixels == full ? 0 : pixels;
+    if (shrunk == m_shrunk)
+        return;
+    if (m_shrunk == 0) {
+        m_inherits = !testAttribute(Qt::WA_SetFont);
+        m_ownFont = font();
+    }
+    m_fitting = true;
+    setFont(shrunk ? candidate : (m_inherits ? QFont() : m_ownFont));
+    m_fitting = false;
+    m_shrunk = shrunk;
+}
+
+std::optional<QFont> ClickLabel::naturalFont() const
+{
+    if (m_shrunk != 0)
+        return m_inherits ? std::nullopt : std::optional<QFont>(m_ownFont);
+    return testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+}
+
+void ClickLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_shrunk = 0;   // a font set from outside is the label's own from now on
+        m_fittedText.clear();
+        m_fittedNatural = 0;
+    }
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    fitText();
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
 }
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
@@ -48,13 +184,102 @@ QString ListBox::selectedText() const
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+void ListBox::setCounter(bool counter)
+{
+    m_counter = counter;
+    if (counter) {
+        setItemDelegate(new CounterDelegate(this));
+        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        fillWithItems();
+    }
+}
+
+// Each item of a counter as high as the box shows.
+void ListBox::fillWithItems()
+{
+    if (!m_counter)
+        return;
+    const QSize size(0, viewport()->height());
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(size);
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    fillWithItems();
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (m_counter)
+        viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    if (m_counter)
+        viewport()->update();
+}
+
+// Moving to an item, or choosing the one under the focus mark with Space,
+// clicks it. A counter with nothing chosen yet takes its first arrow on the
+// item it shows.
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
     const int before = currentRow();
+    const QString chosen = selectedText();
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (m_counter && arrow && chosen.isEmpty() && event->modifiers() == Qt::NoModifier && count() > 0) {
+        setCurrentRow(qMax(before, 0), QItemSelectionModel::ClearAndSelect);
+        emit clicked();
+        event->accept();
+        return;
+    }
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) {
+    if (currentRow() >= 0 && (currentRow() != before || selectedText() != chosen)) {
         setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
         emit clicked();
+    }
+}
+
+Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+// The title stands in a gap of the top line, the border runs through the
+// middle of the title's height: two lines of one pixel, a dark one and a
+// white one just inside it, in the manner of the old etched frames.
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = metrics.height() / 2;
+    const QRect outer(0, top, width() - 2, height() - top - 2);
+    const QString caption = title();
+    const int textLeft = metrics.averageCharWidth();
+    const int gap = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4;
+    auto border = [&](const QRect &r, const QColor &colour) {
+        painter.setPen(colour);
+        const int gapLeft = r.left() + textLeft - 2;
+        if (gap > 0) {
+            painter.drawLine(r.left(), r.top(), gapLeft, r.top());
+            painter.drawLine(gapLeft + gap, r.top(), r.right(), r.top());
+        } else {
+            painter.drawLine(r.topLeft(), r.topRight());
+        }
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    border(outer.translated(1, 1), Qt::white);
+    border(outer, QColor(64, 64, 64));
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(QRect(textLeft, 0, gap, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         caption);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr QChar kEmpty = u'_';
 }
 
-MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), m_mask(mask)
+MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : FittedLineEdit(parent), m_mask(mask)
 {
     for (int i = 0; i < mask.size(); ++i)
         if (mask.at(i) == u'#')
@@ -30,7 +30,7 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : QLineEdit(parent), 
     setTextMargins(0, 0, 0, 0);
     QFont narrow = font();
     narrow.setPixelSize(10);
-    setFont(narrow);
+    setNaturalFont(narrow);
     setDragEnabled(false);
     setAcceptDrops(false);
     refresh(m_slots.isEmpty() ? 0 : m_slots.first());

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "common/money.h"
+#include "common/textfit.h"
 
-#include <QLineEdit>
 #include <QVector>
 
 namespace kalmora {
 
-class MaskEdBox : public QLineEdit {
+class MaskEdBox : public FittedLineEdit {
     Q_OBJECT
 public:
     explicit MaskEdBox(const QString &mask, QWidget *parent = nullptr);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -27,15 +30,18 @@ public:
         default: break;
         }
         QMessageBox box(kind, title, displayed(prompt), QMessageBox::Ok, dialogParent());
+        widenForTitle(box);
         box.exec();
     }
 
     QString input(const QString &prompt, const QString &title) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(dialogParent(), title, displayed(prompt),
-                                                   QLineEdit::Normal, QString(), &ok);
-        return ok ? text : QString();
+        QInputDialog box(dialogParent());
+        box.setWindowTitle(title);
+        box.setLabelText(displayed(prompt));
+        box.setTextValue(QString());
+        widenForTitle(box);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 
     void openDocument(const QString &path) override
@@ -73,5 +79,25 @@ QString inputBox(const QString &prompt, const QString &title)
 void openDocument(const QString &path) { MessageService::current().openDocument(path); }
 
 QString joinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
+
+// Title bars write in a bold font a little larger than the dialog's, and
+// keep about 120 pixels for the icon and the buttons.
+int titleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(QFontInfo(font).pixelSize() * 5 / 4);
+    return QFontMetrics(font).horizontalAdvance(title) + 120;
+}
+
+void widenForTitle(QDialog &box)
+{
+    const int width = titleBarWidth(box.windowTitle());
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    else
+        box.setMinimumWidth(width);
+}
 
 } // namespace kalmora

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace kalmora {
@@ -40,5 +41,11 @@ void openDocument(const QString &path);
 
 // Lines joined by "\r\n", as the prompts of the program are written.
 QString joinLines(const QStringList &lines);
+
+// The width a box needs for its whole title to show in its title bar: the
+// title in a title bar's font, with room for the bar's icon and buttons.
+int titleBarWidth(const QString &title);
+// Makes a box at least that wide.
+void widenForTitle(QDialog &box);
 
 } // namespace kalmora

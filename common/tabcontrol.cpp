@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace kalmora {
 
@@ -12,6 +13,10 @@ TabControl::TabControl(const QColor &pageColour, QWidget *parent)
     m_bar->setDrawBase(false);
     m_bar->setUsesScrollButtons(false);
     m_bar->setElideMode(Qt::ElideNone);
+    // The keys change tabs from anywhere in the window: the strip itself is no
+    // stop of the Tab key.
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    addTabKeys();
     connect(m_bar, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0)
             emit tabClicked(index);
@@ -40,6 +45,37 @@ void TabControl::setBackdrop(Backdrop backdrop)
 }
 
 void TabControl::setCurrentIndex(int index) { m_bar->setCurrentIndex(index); }
+
+void TabControl::chooseTab(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    emit tabClicked(index);
+}
+
+void TabControl::addTabKeys()
+{
+    const struct {
+        QKeyCombination key;
+        int step;
+    } keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int step = k.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (count() > 0)
+                chooseTab(((currentIndex() + step) % count() + count()) % count());
+        });
+    }
+}
 
 void TabControl::showCurrentPage()
 {

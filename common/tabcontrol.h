@@ -1,6 +1,8 @@
 // The tab control of the calculator windows. Controls on a tab are placed in
 // twips from the control's own top-left corner, tab strip included, so each
-// page covers the whole control; the strip stays on top.
+// page covers the whole control; the strip stays on top. Ctrl+Tab and
+// Ctrl+PgDn choose the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one
+// before, round the tabs, as a click on it would.
 #pragma once
 
 #include <QColor>
@@ -23,6 +25,8 @@ public:
     int count() const { return m_pages.size(); }
     int currentIndex() const { return m_bar->currentIndex(); }
     void setCurrentIndex(int index);
+    // Chooses a tab as a click on it does: shows it and tells of the click.
+    void chooseTab(int index);
     QString tabCaption(int index) const { return m_bar->tabText(index); }
     QTabBar *tabBar() const { return m_bar; }
 
@@ -42,6 +46,7 @@ protected:
 
 private:
     void showCurrentPage();
+    void addTabKeys();
 
     QTabBar *m_bar;
     QVector<QWidget *> m_pages;

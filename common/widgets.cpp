@@ -18,6 +18,14 @@ void place(QWidget *widget, const QString &name, int left, int top, int width, i
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+bool holdsPlacedControls(const QWidget *widget)
+{
+    if (qobject_cast<const QGroupBox *>(widget))
+        return true;
+    const QMetaObject *kind = widget->metaObject();
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
+}
+
 void fillBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -94,7 +102,7 @@ ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int wi
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height)
 {
-    return captioned<QGroupBox>(parent, name, caption, left, top, width, height);
+    return captioned<Frame>(parent, name, caption, left, top, width, height);
 }
 
 } // namespace kalmora

@@ -22,6 +22,10 @@ class TextBox;
 // Places `widget` at left, top (twips) with that size and object name.
 void place(QWidget *widget, const QString &name, int left, int top, int width, int height);
 
+// A frame or a plain panel: a widget that holds controls placed inside it,
+// rather than a control made of parts of its own.
+bool holdsPlacedControls(const QWidget *widget);
+
 // Fills the control's background with `colour` (banners, labels on white).
 void fillBackground(QWidget *widget, const QColor &colour);
 
@@ -38,6 +42,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                            int width, int height);
 ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+// A frame (common/fields.h Frame), returned as the group box it is.
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height);
 

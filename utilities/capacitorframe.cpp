@@ -65,7 +65,7 @@ CapacitorFrame::CapacitorFrame(Utilites &window, QWidget *page)
     for (int i = 0; i < 10; ++i) {
         const RingColour colour = kCapacitorPalette[i];
         m_squares[i] = colourSquare(f, QStringLiteral("Picture%1").arg(27 + i), toColor(capacitorColour(colour).square),
-                                    120 + i * 480, 2520, 360, 360);
+                                    colourName(colour), 120 + i * 480, 2520, 360, 360);
         connect(m_squares[i], &ColourSquare::clicked, this, [this, colour] { squareClick(colour); });
     }
 

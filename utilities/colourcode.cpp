@@ -57,6 +57,13 @@ bool firstTicked(const ResistorTicks &t, int count)
 
 } // namespace
 
+QString colourName(RingColour colour)
+{
+    static const char *const names[] = {"noir", "marron", "rouge", "orange", "jaune", "vert",
+                                        "bleu", "violet", "gris", "blanc", "or", "argent"};
+    return QString::fromUtf8(names[indexOf(colour)]);
+}
+
 const ResistorColour &resistorColour(RingColour colour) { return kResistorPalette[indexOf(colour)]; }
 
 ResistorRing resistorRing(RingColour colour, const ResistorTicks &t)

@@ -16,6 +16,9 @@ struct Rgb {
 
 enum class RingColour { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver };
 
+// The French name of the colour ("marron"), as a screen reader says it.
+QString colourName(RingColour colour);
+
 // The values that the resistor and capacitor readings share: a colour set in
 // either drawing is seen by the other.
 struct RingValues {

@@ -22,6 +22,7 @@ QScrollBar *colourBar(QWidget *parent, const QString &name, int top)
     bar->setSingleStep(3);
     bar->setPageStep(16);
     bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);   // a stop of the Tab key, stepped by the arrow keys
     setTextColour(bar, Qt::black);   // the arrows
     return bar;
 }

@@ -25,9 +25,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 ListBox *counter(QWidget *parent, const QString &name, int left, int top, int width, const QStringList &items)
 {
     ListBox *list = listBox(parent, name, left, top, width, 285);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setCounter(true);   // no item shows as chosen until one is clicked
     // Exactly one item shows, whatever the font; a counter filled later is
     // measured with a stand-in item.
     list->addItem(QStringLiteral("0"));

@@ -1,8 +1,10 @@
 #include "utilities/drawing.h"
 #include "utilities/colourcode.h"
 
+#include "common/kalmorastyle.h"
 #include "common/widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,7 @@ QColor toColor(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 ColourSquare::ColourSquare(QWidget *parent, const QColor &color) : QWidget(parent), m_color(color)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ColourSquare::paintEvent(QPaintEvent *)
@@ -23,6 +26,8 @@ void ColourSquare::paintEvent(QPaintEvent *)
     painter.fillRect(r, palette().color(QPalette::Light));
     painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1), palette().color(QPalette::Dark));
     painter.fillRect(r.adjusted(1, 1, -1, -1), m_color);
+    if (hasFocus())
+        drawFocusMark(painter, r.adjusted(2, 2, -2, -2));
 }
 
 void ColourSquare::mouseReleaseEvent(QMouseEvent *event)
@@ -30,6 +35,18 @@ void ColourSquare::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ColourSquare::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 DrawnShape::DrawnShape(QWidget *parent, Kind kind, const QColor &color, const QColor &border)
@@ -61,10 +78,11 @@ void DrawnShape::paintEvent(QPaintEvent *)
     }
 }
 
-ColourSquare *colourSquare(QWidget *parent, const QString &name, const QColor &color, int left, int top,
-                           int width, int height)
+ColourSquare *colourSquare(QWidget *parent, const QString &name, const QColor &color, const QString &spoken,
+                           int left, int top, int width, int height)
 {
     auto *square = new ColourSquare(parent, color);
+    square->setAccessibleName(spoken);
     place(square, name, left, top, width, height);
     return square;
 }

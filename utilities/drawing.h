@@ -12,7 +12,8 @@ struct Rgb;
 QColor toColor(const Rgb &rgb);
 
 // A palette square: a small sunken picture box filled with its colour; a
-// click raises `clicked` (a disabled square takes no click).
+// click raises `clicked` (a disabled square takes no click). It is also a
+// stop of the Tab key, with a focus mark, and Space or Enter click it.
 class ColourSquare : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color)
@@ -24,6 +25,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 private:
     QColor m_color;
 };
@@ -46,9 +48,10 @@ private:
     QColor m_border;
 };
 
-// Places a palette square at left, top (twips), with that size and name.
-ColourSquare *colourSquare(QWidget *parent, const QString &name, const QColor &color, int left, int top,
-                           int width, int height);
+// Places a palette square at left, top (twips), with that size and name;
+// screen readers call it by the name of its colour, `spoken`.
+ColourSquare *colourSquare(QWidget *parent, const QString &name, const QColor &color, const QString &spoken,
+                           int left, int top, int width, int height);
 DrawnShape *drawnShape(QWidget *parent, const QString &name, DrawnShape::Kind kind, const QColor &color,
                        int left, int top, int width, int height, const QColor &border = QColor());
 

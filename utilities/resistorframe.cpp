@@ -73,8 +73,8 @@ ResistorFrame::ResistorFrame(Utilites &window, QWidget *page)
     }
     for (int i = 0; i < kColours; ++i) {
         const RingColour colour = colourAt(i);
-        m_squares[i] = colourSquare(f, squareName(colour), toColor(resistorColour(colour).rgb), 120 + i * 400, 1860,
-                                    300, 300);
+        m_squares[i] = colourSquare(f, squareName(colour), toColor(resistorColour(colour).rgb), colourName(colour),
+                                    120 + i * 400, 1860, 300, 300);
         connect(m_squares[i], &ColourSquare::clicked, this, [this, colour] { squareClick(colour); });
     }
 

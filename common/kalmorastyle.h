@@ -1,0 +1,27 @@
+// The program's look over the platform's style: a focus mark that shows on
+// every page colour, and a menu bar reached from the keyboard.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kalmora {
+
+class KalmoraStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    KalmoraStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    // A scroll bar that has the focus shows the focus mark on its thumb.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+};
+
+// The focus mark around `rect`: a black line under white dots, one pixel
+// wide, seen on light and dark colours alike.
+void drawFocusMark(QPainter &painter, const QRect &rect);
+
+} // namespace kalmora

@@ -1,0 +1,47 @@
+// The keyboard on a tab page: the order of the Tab key, the first input of
+// a page, and the arrow keys of the option groups.
+#pragma once
+
+#include <QList>
+
+class QEvent;
+class QWidget;
+
+namespace kalmora {
+
+// One stop of the Tab key: a control, or the options of one group that
+// stand together (the group's checked option takes the focus, else its
+// first).
+using TabStop = QList<QWidget *>;
+
+// The stops of a page, in reading order: top to bottom, left to right, the
+// controls of a frame together where the frame stands. Hidden and disabled
+// controls are listed; the moves below skip them.
+QList<TabStop> tabStops(QWidget *page);
+
+// Moves the focus from the control that has it to the next (or previous)
+// stop of `page` that can take it, round the page; false when none can.
+bool focusNextStop(QWidget *page, bool forward);
+
+// The first stop of `page` where something is typed or picked (a field, a
+// list, a scroll bar), else its first stop that can take the focus; nullptr
+// when none.
+QWidget *firstInput(QWidget *page);
+
+// Puts the focus on the first input of `page`, its caret where typing goes
+// on (after the text, after a masked field's last digit), nothing selected;
+// false when the page has none.
+bool focusFirstInput(QWidget *page);
+
+// The step of an arrow key pressed alone: -1 for Up or Left, 1 for Down
+// or Right; 0 for any other event.
+int arrowStep(const QEvent *event);
+
+// The arrow keys on the options below `root` move the focus to the option
+// before or after, round the option's group, without choosing it; Space
+// chooses.
+// A scroll bar that takes the focus steps with its arrow keys as with its
+// arrows: Right and Down add, Left and Up take away.
+void installOptionKeys(QWidget *root);
+
+} // namespace kalmora

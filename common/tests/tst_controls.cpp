@@ -1,0 +1,208 @@
+// The controls as everybody uses them: figures that shrink rather than be
+// cut, labels and counters worked from the keyboard, frames whose border
+// shows, boxes as wide as their titles.
+#include "common/fields.h"
+#include "common/maskedbox.h"
+#include "common/messages.h"
+#include "common/tabcontrol.h"
+#include "common/widgets.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kalmora;
+
+namespace {
+
+QFont pixels(int size)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(size);
+    return font;
+}
+
+int pixelSize(const QWidget *widget) { return QFontInfo(widget->font()).pixelSize(); }
+
+bool whole(const FittedLineEdit *field) { return textWidth(field->font(), field->displayText()) <= field->textRoom(); }
+
+} // namespace
+
+class TstControls : public QObject {
+    Q_OBJECT
+private slots:
+    // A result field 1 815 twips wide, in the 11-pixel font of the program.
+    void resultFieldsShrinkRatherThanCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("a usual amount keeps the font") << "829,19 F" << false;
+        QTest::newRow("the largest VAT base shrinks until whole") << "9 478 672 985 781,98 F" << true;
+        QTest::newRow("an amount a digit shorter fits as it is") << "829 187 396 351,57 F" << false;
+    }
+    void resultFieldsShrinkRatherThanCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        QWidget page;
+        page.setFont(pixels(11));
+        TextBox *field = textBox(&page, QStringLiteral("Text2"), 0, 0, 1815, 285);
+        field->write(text);
+        QVERIFY2(whole(field), qPrintable(field->displayText()));
+        QCOMPARE(pixelSize(field) < 11, shrinks);
+        field->write(QStringLiteral("1,00 F"));
+        QCOMPARE(pixelSize(field), 11);   // a short text brings the font back
+    }
+
+    void aMaskedFieldShrinksFromItsOwnFont()
+    {
+        QWidget page;
+        page.setFont(pixels(11));
+        MaskEdBox *narrow = maskedBox(&page, QStringLiteral("MaskEdBox1"), QStringLiteral("# ### ### ### ###,## F"), 0,
+                                      0, 1500, 255);
+        QVERIFY(whole(narrow));
+        QVERIFY(pixelSize(narrow) < 10);
+        MaskEdBox *wide = maskedBox(&page, QStringLiteral("MaskEdBox2"), QStringLiteral("##,## %"), 0, 300, 1200, 255);
+        QCOMPARE(pixelSize(wide), 10);
+        narrow->setNaturalFont(pixels(8));
+        narrow->resize(400, narrow->height());
+        QCOMPARE(pixelSize(narrow), 8);
+    }
+
+    void aFigureTooLongEvenSmallIsWholeInTheTooltip()
+    {
+        QWidget page;
+        page.setFont(pixels(11));
+        TextBox *field = textBox(&page, QStringLiteral("Text4"), 0, 0, 495, 285);
+        const QString figure = QStringLiteral("8818342164,14714");
+        field->write(figure);
+        QCOMPARE(pixelSize(field), kSmallestTextPixels);
+        QCOMPARE(field->toolTip(), figure);
+        field->write(QStringLiteral("3"));
+        QCOMPARE(field->toolTip(), QString());
+        QCOMPARE(pixelSize(field), 11);
+    }
+
+    // A figure in a label, wrapped or not, shrinks to one whole line.
+    void labelsShrinkRatherThanCut_data()
+    {
+        QTest::addColumn<bool>("bordered");
+        QTest::newRow("a plain label") << false;
+        QTest::newRow("a bordered label, its words wrapped") << true;
+    }
+    void labelsShrinkRatherThanCut()
+    {
+        QFETCH(bool, bordered);
+        QWidget page;
+        page.setFont(pixels(11));
+        ClickLabel *value = label(&page, QStringLiteral("Label27"), QString(), 0, 0, 1500, 255, bordered);
+        value->setText(QStringLiteral("99 999 999 999 999,00 F"));
+        value->fitText();
+        QVERIFY(pixelSize(value) < 11);
+        const int needed = QFontMetrics(value->font()).horizontalAdvance(value->text());
+        QVERIFY2(needed <= value->contentsRect().width(), qPrintable(QString::number(needed)));
+        value->setText(QStringLiteral("5 000,00 F"));
+        value->fitText();
+        QCOMPARE(pixelSize(value), 11);
+    }
+
+    void aLabelWithAClickIsAStopActingOnSpaceAndEnter()
+    {
+        QWidget page;
+        ClickLabel *plain = label(&page, QStringLiteral("Label1"), QStringLiteral("Total :"), 0, 0, 1000, 255);
+        ClickLabel *active = label(&page, QStringLiteral("Label2"), QStringLiteral("Cliquez ici."), 0, 300, 1000, 255);
+        QSignalSpy clicks(active, &ClickLabel::clicked);
+        QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(active->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(active, Qt::Key_Space);
+        QTest::keyClick(active, Qt::Key_Return);
+        QTest::keyClick(active, Qt::Key_Enter);
+        QTest::keyClick(active, Qt::Key_A);
+        QCOMPARE(clicks.count(), 3);
+    }
+
+    void aCounterChoosesNothingUntilAsked()
+    {
+        QWidget page;
+        ListBox *counter = listBox(&page, QStringLiteral("List1"), 0, 0, 555, 270);
+        counter->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        counter->setCounter(true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy clicks(counter, &ListBox::clicked);
+        QCOMPARE(counter->selectedText(), QString());
+        for (int row = 0; row < counter->count(); ++row)
+            QCOMPARE(counter->visualItemRect(counter->item(row)).height(), counter->viewport()->height());
+        QTest::keyClick(counter, Qt::Key_Down);   // the first arrow takes the item shown
+        QCOMPARE(counter->selectedText(), QStringLiteral("1"));
+        QTest::keyClick(counter, Qt::Key_Down);
+        QCOMPARE(counter->selectedText(), QStringLiteral("2"));
+        QTest::keyClick(counter, Qt::Key_Up);
+        QCOMPARE(counter->selectedText(), QStringLiteral("1"));
+        QCOMPARE(clicks.count(), 3);
+    }
+
+    // On the olive page of the bank window, the frame's border is a dark line
+    // with a white one inside it, neither of them the page's colour.
+    void aFrameBorderShowsOnItsPage()
+    {
+        const QColor olive(128, 128, 0);
+        QWidget page;
+        page.resize(400, 300);
+        fillBackground(&page, olive);
+        QGroupBox *box = frame(&page, QStringLiteral("Frame1"), QStringLiteral("Taux réel"), 150, 150, 4500, 3000);
+        const QImage image = page.grab().toImage();
+        const int middle = box->y() + box->height() / 2;
+        const QColor dark = image.pixelColor(box->x(), middle);
+        const QColor light = image.pixelColor(box->x() + 1, middle);
+        QCOMPARE(dark, QColor(64, 64, 64));
+        QCOMPARE(light, QColor(Qt::white));
+        QCOMPARE(image.pixelColor(box->x() + 10, middle), olive);   // the frame's inside is the page
+    }
+
+    void theTabKeysChooseTabsRoundTheControl()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *tabs = new TabControl(Qt::green, &window);
+        tabs->resize(window.size());
+        for (const char *caption : {"Montants", "Coefficient", "Taux"})
+            textBox(tabs->addTab(QString::fromLatin1(caption)), QStringLiteral("Text1"), 300, 600, 1200, 285);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        tabs->page(0)->findChild<QWidget *>()->setFocus();
+        QSignalSpy clicks(tabs, &TabControl::tabClicked);
+        QWidget *focus = QApplication::focusWidget();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int index;
+        } presses[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                       {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                       {Qt::Key_PageDown, Qt::ControlModifier, 0},
+                       {Qt::Key_PageUp, Qt::ControlModifier, 2},
+                       {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1}};
+        for (const auto &press : presses) {
+            QTest::keyClick(focus, press.key, press.modifiers);
+            QCOMPARE(tabs->currentIndex(), press.index);
+        }
+        QCOMPARE(clicks.count(), 5);
+    }
+
+    void aBoxIsAsWideAsItsTitle()
+    {
+        const QString title = QStringLiteral(" Kalmora 96 v. 1.00. - Aide.");
+        QMessageBox box(QMessageBox::Question, title, QStringLiteral("L'aide existera si j'ai des demandes.\nMerci."),
+                        QMessageBox::Ok);
+        widenForTitle(box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY2(box.width() >= titleBarWidth(title), qPrintable(QString::number(box.width())));
+    }
+};
+
+QTEST_MAIN(TstControls)
+#include "tst_controls.moc"
