@@ -30,6 +30,13 @@ CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind
         m_tabs->addTab(caption);
     m_tabs->setCurrentIndex(design.firstTab);
     connect(m_tabs, &TabControl::tabClicked, this, &CalcWindow::tabClicked);
+    m_tabs->setBackdrop([this](QPainter &painter, const QRect &area) {
+        const QPoint corner = m_tabs->pos();
+        painter.save();
+        painter.translate(-corner);
+        paintBackground(painter, area.translated(corner));
+        painter.restore();
+    });
     connect(m_tabs, &TabControl::currentChanged, this, [this] {
         if (m_built)
             focusFirstInput();

@@ -79,7 +79,7 @@ void windowSteps(PaintClock &app, BareWindow &window, int rounds)
     }
     for (int r = 0; r < rounds; ++r) {
         QWidget *content = first->widget();
-        const double ms = app.timeToPainted([content] { content->update(); });
+        const double ms = app.timeToPainted([content] { bench::exposeAgain(content); });
         printSample(QStringLiteral("repaint"), ms, app.paintsOf(content));
     }
     window.mdi()->closeAllSubWindows();

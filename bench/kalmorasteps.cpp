@@ -130,7 +130,7 @@ void windowSteps(PaintClock &app, Session &session, int rounds)
         }
         CalcWindow *calc = session.main().calcWindow(kind);
         for (int r = 0; r < rounds; ++r) {
-            const double ms = app.timeToPainted([calc] { calc->update(); });
+            const double ms = app.timeToPainted([calc] { exposeAgain(calc); });
             printSample(QStringLiteral("repaint:") + name, ms, app.paintsOf(calc));
         }
         session.close(kind);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QThread>
+#include <QWidget>
 #include <cstdio>
 
 namespace bench {
@@ -60,6 +61,16 @@ double PaintClock::timeToPainted(const std::function<void()> &action)
 }
 
 void PaintClock::settle() { runUntilQuiet(kalmora::monotonicNanoseconds()); }
+
+void exposeAgain(QWidget *widget)
+{
+    // A widget's update leaves out the children that paint every pixel of
+    // their own: they are asked too.
+    widget->update();
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        if (child->testAttribute(Qt::WA_OpaquePaintEvent))
+            child->update();
+}
 
 long residentKib()
 {

@@ -35,6 +35,10 @@ private:
 // Resident memory of this process in kibibytes.
 long residentKib();
 
+// Marks the whole of a window to be painted again, as when it is uncovered:
+// every widget in it is painted, each once.
+void exposeAgain(QWidget *widget);
+
 // One timed sample on standard output: "FIGURE<tab>MILLISECONDS<tab>PAINTS".
 void printSample(const QString &figure, double milliseconds, int paints = -1);
 

@@ -1,5 +1,6 @@
 #include "common/tabcontrol.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -35,6 +36,12 @@ QWidget *TabControl::addTab(const QString &caption)
     m_bar->addTab(caption);
     showCurrentPage();
     return page;
+}
+
+void TabControl::setBackdrop(Backdrop backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
 }
 
 void TabControl::setCurrentIndex(int index) { m_bar->setCurrentIndex(index); }
@@ -84,11 +91,16 @@ void TabControl::resizeEvent(QResizeEvent *)
         page->setGeometry(rect());
 }
 
-void TabControl::paintEvent(QPaintEvent *)
+void TabControl::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const int top = m_bar->sizeHint().height();
     const QRect body(0, top - 1, width(), height() - top + 1);
+    if (m_backdrop) {
+        const QRect strip = QRect(0, 0, width(), top - 1).intersected(event->rect());
+        if (!strip.isEmpty())
+            m_backdrop(painter, strip);
+    }
     painter.fillRect(body, m_colour);
     painter.setPen(Qt::white);
     painter.drawLine(body.topLeft(), body.bottomLeft());

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 namespace kalmora {
 
 class TabControl : public QWidget {
@@ -28,6 +30,12 @@ public:
     QString tabCaption(int index) const { return m_bar->tabText(index); }
     QTabBar *tabBar() const { return m_bar; }
 
+    // What lies behind the tab strip, painted by the control itself so that it
+    // covers its whole rectangle and the window under it is not painted again
+    // (the rectangle is in the control's own coordinates).
+    using Backdrop = std::function<void(QPainter &, const QRect &)>;
+    void setBackdrop(Backdrop backdrop);
+
 signals:
     void tabClicked(int index);   // every click on a tab, the shown one included
     void currentChanged(int index);
@@ -43,6 +51,7 @@ private:
     QTabBar *m_bar;
     QVector<QWidget *> m_pages;
     QColor m_colour;
+    Backdrop m_backdrop;
 };
 
 } // namespace kalmora

@@ -65,6 +65,16 @@ QHash<int, FreshPicture> &freshPictures()
     return pictures;
 }
 
+// The stored pictures, read once in a session and only when first shown.
+const QImage &storedPicture(LinkedWorkbook workbook)
+{
+    static QHash<int, QImage> pictures;
+    auto found = pictures.find(int(workbook));
+    if (found == pictures.end())
+        found = pictures.insert(int(workbook), QImage(QString::fromLatin1(design(workbook).picture)));
+    return *found;
+}
+
 QString pictureProgram()
 {
     for (const char *name : {"soffice", "libreoffice"}) {
@@ -106,9 +116,7 @@ QStringList pictureArguments(const QString &document, const QString &folder)
 LinkedView::LinkedView(LinkedWorkbook workbook, QWidget *parent) : QFrame(parent), m_workbook(workbook)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    const QString stored = QString::fromLatin1(design(workbook).picture);
-    m_picture.load(stored);
-    m_pictureTime = QFileInfo(stored).lastModified();
+    m_pictureTime = QFileInfo(QString::fromLatin1(design(workbook).picture)).lastModified();
     const auto fresh = freshPictures().constFind(int(workbook));
     if (fresh != freshPictures().constEnd()) {
         m_picture = fresh->picture;
@@ -142,19 +150,29 @@ void LinkedView::openWorkbook()
     openDocument(documentPath());
 }
 
+QImage LinkedView::picture() const { return m_picture.isNull() ? storedPicture(m_workbook) : m_picture; }
+
 void LinkedView::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
         const QRect area = contentsRect();
         painter.fillRect(area, Qt::white);
-        if (!m_picture.isNull()) {
-            QSize size = m_picture.size();
+        const QImage shown = picture();
+        if (!shown.isNull()) {
+            QSize size = shown.size();
             size.scale(area.size(), Qt::KeepAspectRatio);
+            const qreal ratio = devicePixelRatioF();
+            if (m_scaledFrom != shown.cacheKey() || m_scaled.deviceIndependentSize().toSize() != size
+                || m_scaled.devicePixelRatio() != ratio) {
+                m_scaled = QPixmap::fromImage(
+                    shown.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                m_scaled.setDevicePixelRatio(ratio);
+                m_scaledFrom = shown.cacheKey();
+            }
             QRect target(QPoint(), size);
             target.moveCenter(area.center());
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, m_picture);
+            painter.drawPixmap(target.topLeft(), m_scaled);
         }
     }
     QFrame::paintEvent(event);

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -38,7 +39,9 @@ public:
     QString fileName() const;
     // The workbook in the documents folder.
     QString documentPath() const;
-    const QImage &picture() const { return m_picture; }
+    // The picture shown: the fresh one made from the user's workbook, or the
+    // stored one, read the first time it is needed.
+    QImage picture() const;
 
     // "Ouvrir" and "Modifier": hands the workbook to the desktop, or says in
     // an error box that it is not in the documents folder.
@@ -53,8 +56,10 @@ private:
     void takeFreshPicture(const QDateTime &documentTime);
 
     LinkedWorkbook m_workbook;
-    QImage m_picture;
+    QImage m_picture;   // null while the stored picture is shown
     QDateTime m_pictureTime;
+    QPixmap m_scaled;   // the picture at the size it is shown, kept for repaints
+    qint64 m_scaledFrom = 0;
     QProcess *m_process = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
