@@ -77,3 +77,42 @@ clean:
 
 workbooks:
 	statistics/workbooks/make-workbooks.sh
+
+# make monkey [N=100000] [SEED=1]  a long monkey run in the normal build: N
+#            random actions of a person over the five windows; on a failure
+#            the round that failed is written as a scenario, its path printed
+#            last (replay it with build/kalmora-scenarios --watch FILE).
+# make fuzz [FUZZ_SECONDS=60]  builds the fuzz targets of the readers with
+#            clang's libFuzzer, ASan and UBSan in build/fuzz (clang installed if
+#            missing) and runs each for a minute from its corpus in
+#            tests/fuzz/corpus; findings go to build/fuzz/findings.
+.PHONY: monkey fuzz
+N ?= 100000
+SEED ?= 1
+FUZZ_BUILD := build/fuzz
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(notdir $(wildcard tests/fuzz/corpus/*))
+
+monkey: build
+	cmake --build $(BUILD) -j$(JOBS) --target kalmora-monkey
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./kalmora-monkey --seed $(SEED) --actions $(N)
+
+fuzz: deps
+	@missing=$$(for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:" $$missing; \
+		$(SUDO) apt-get update -qq && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKALMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_BUILD)/findings
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+		./$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -max_len=512 -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/findings/$$t- $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t \
+			2>$(FUZZ_BUILD)/fuzz_$$t.log || { tail -n 40 $(FUZZ_BUILD)/fuzz_$$t.log; exit 1; }; \
+		grep -E '^stat::number_of_executed_units|^Done' $(FUZZ_BUILD)/fuzz_$$t.log; \
+	done
+	@echo "every fuzz target ran $(FUZZ_SECONDS) s with no finding"

@@ -51,7 +51,7 @@ void TextBox::write(const QString &text)
     if (text == this->text())
         emit changed();
     else
-        setText(text);
+        setWrittenText(text);
 }
 
 ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QLabel(caption, parent)

@@ -192,6 +192,12 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// A year of the four-digit form keeps four digits (0998), as dates are read.
+QString fourDigitYear(int year)
+{
+    return year < 0 ? QString::number(year) : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+}
+
 QString applyDatePattern(const QDate &date, const QTime &time, const QString &pattern)
 {
     QString out;
@@ -216,7 +222,7 @@ QString applyDatePattern(const QDate &date, const QTime &time, const QString &pa
                  : QString::fromUtf8(take == 3 ? ShortMonths[month - 1] : LongMonths[month - 1]);
         } else if (c == u'y' && run >= 2) {
             take = run >= 4 ? 4 : 2;
-            out += take == 4 ? QString::number(date.year()) : twoDigits(((date.year() % 100) + 100) % 100);
+            out += take == 4 ? fourDigitYear(date.year()) : twoDigits(((date.year() % 100) + 100) % 100);
         } else if (c == u'h' || c == u'n' || c == u's') {
             take = std::min<qsizetype>(run, 2);
             const int n = c == u'h' ? time.hour() : c == u'n' ? time.minute() : time.second();
@@ -240,10 +246,10 @@ qint64 weekStart(const QDate &date, Qt::DayOfWeek firstDay)
 
 QString plainText(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    // A value that is no number has no text: whatever a calculation lets
+    // through, a field shows nothing rather than "Inf" or "NaN".
+    if (!std::isfinite(value))
+        return QString();
     const Decimal d = significant15(value);
     if (d.isZero())
         return QStringLiteral("0");

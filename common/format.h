@@ -12,14 +12,15 @@ namespace kalmora {
 
 // Up to 15 significant digits, decimal comma, no grouping, no leading space,
 // whole values without decimals (90 stays 90, 90.5 gives 90,5), an exponent
-// for very large or very small magnitudes (1,5E+20).
+// for very large or very small magnitudes (1,5E+20). Infinite and NaN values
+// give the empty text: no field ever shows "Inf" or "NaN".
 QString plainText(double value);
 
 // A value formatted with a pattern: "Currency", "Percent", or a numeric
 // pattern made of 0 # . , and literal characters ("#,##0.00 F", "#0.00",
 // "0.00####", "0.######", "#.####", "#,###", "##,##", "#,#0#", "## ans"...).
 // The value is taken to 15 significant digits, then rounded to the pattern's
-// decimals, halves away from zero.
+// decimals, halves away from zero. Infinite and NaN values give the empty text.
 QString formatNumber(double value, const QString &pattern);
 QString formatMoney(Money value, const QString &pattern = QStringLiteral("Currency"));
 

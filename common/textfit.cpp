@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace kalmora {
 
 namespace {
@@ -22,6 +24,32 @@ int textWidth(const QFont &font, const QString &text) { return QFontMetrics(font
 FittedLineEdit::FittedLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &FittedLineEdit::fitText);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_written = false;
+        fitText();
+    });
+}
+
+void FittedLineEdit::setWrittenText(const QString &text)
+{
+    m_written = true;
+    setText(text);
+}
+
+void FittedLineEdit::setOwnGeometry(const QRect &geometry)
+{
+    m_widening = true;
+    setGeometry(geometry);
+    m_widening = false;
+}
+
+void FittedLineEdit::widenFor(int missing)
+{
+    m_placed = geometry();
+    QRect wider = m_placed;
+    wider.setLeft(std::max(0, wider.left() - missing));
+    setOwnGeometry(wider);
+    raise();
 }
 
 int FittedLineEdit::textRoom() const
@@ -50,6 +78,12 @@ void FittedLineEdit::applyFont(const QFont &font, int shrunk)
 
 void FittedLineEdit::fitText()
 {
+    if (m_widening)
+        return;
+    if (m_placed.isValid()) {
+        setOwnGeometry(m_placed);
+        m_placed = QRect();
+    }
     const QFont inherited = parentWidget() ? parentWidget()->font() : QApplication::font();
     const QFont natural = m_hasNatural ? m_natural.resolve(inherited) : inherited;
     const QString text = displayText();
@@ -61,7 +95,11 @@ void FittedLineEdit::fitText()
         --size;
         candidate.setPixelSize(size);
     }
-    const bool whole = textWidth(candidate, text) <= room;
+    bool whole = textWidth(candidate, text) <= room;
+    if (!whole && m_written) {
+        widenFor(textWidth(candidate, text) - room);
+        whole = textWidth(candidate, text) <= textRoom();
+    }
     if (!whole || m_tip) {
         setToolTip(whole ? QString() : text);
         m_tip = !whole;
@@ -75,6 +113,9 @@ void FittedLineEdit::fitText()
 void FittedLineEdit::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    if (m_widening)
+        return;
+    m_placed = QRect();   // placed anew (a zoom): that is the field's place now
     fitText();
 }
 

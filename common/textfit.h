@@ -1,7 +1,9 @@
 // One-line fields that keep their text whole: when the text is wider than
 // the field, the field's font shrinks a pixel at a time until the text fits,
-// and grows back when a shorter text comes. A text too long even in the
-// smallest readable font is shown whole in the field's tooltip.
+// and grows back when a shorter text comes. A text the program wrote that is
+// too long even in the smallest readable font widens the field to the left
+// (never past its parent's left edge) until the next text; a text a person
+// typed stays in the field's place and is shown whole in its tooltip.
 #pragma once
 
 #include <QFont>
@@ -30,17 +32,24 @@ public:
     int textRoom() const;
 
 protected:
+    // The program writes the text (the field may widen for it).
+    void setWrittenText(const QString &text);
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void applyFont(const QFont &font, int shrunk);
+    void setOwnGeometry(const QRect &geometry);
+    void widenFor(int missing);
 
     QFont m_natural;
     bool m_hasNatural = false;
     int m_shrunk = 0;      // the pixel size the field shrank to, 0 when it shows its natural font
     bool m_fitting = false;
     bool m_tip = false;    // the tooltip is ours, the whole of a text too long
+    bool m_written = false;   // the text shown is the program's, not typed
+    QRect m_placed;        // where the field was placed, while it is widened
+    bool m_widening = false;
 };
 
 // The width a line edit's text needs in `font`, as the line edit lays it

@@ -200,6 +200,13 @@ void PretTab::label23Click()
         "Veuillez tapez le nombre d'années retenues. Format : 1 à 99. Résultat : 1 ans à 99 ans.")));
     if (!years)
         return;
+    // Beyond the stated format the months and their caption make no sense
+    // (and would not fit it): the box says so and nothing changes.
+    if (!(*years >= 0 && *years <= kMaxLoanMonths / 12)) {
+        messageBox(QStringLiteral("Vous devez taper un nombre d'années positif, 99 au plus."), IconCritical,
+                   kErrorTitle);
+        return;
+    }
     loanYears = *years;
     Label28->setText(formatNumber(loanYears, QStringLiteral("## ans")));
     loanMonths = 12 * loanYears;
@@ -213,6 +220,10 @@ void PretTab::label25Click()
         "Veuillez tapez le taux effectif. Format : 1,00 à 99,99. Résultat : 1,00 % à 99,99 %.")));
     if (!percent)
         return;
+    if (!(*percent >= 0 && *percent < 100)) {
+        messageBox(QStringLiteral("Vous devez taper un taux positif, 99,99 % au plus."), IconCritical, kErrorTitle);
+        return;
+    }
     loanRatePercent = *percent;
     loanRate = loanRatePercent / 100;
     Label29->setText(formatNumber(loanRate, QStringLiteral("Percent")));

@@ -57,6 +57,29 @@ private slots:
         QCOMPARE(pixelSize(field), 11);   // a short text brings the font back
     }
 
+    // A field 405 twips wide (a progression's ratio), 1 200 twips from the
+    // page's left edge: what the program writes there too long for the
+    // smallest font widens it to the left; what a person types does not.
+    void aResultTooLongEvenSmallWidensToTheLeft()
+    {
+        QWidget page;
+        page.setFont(pixels(11));
+        page.resize(400, 100);
+        TextBox *field = textBox(&page, QStringLiteral("Text4"), 1200, 0, 405, 285);
+        const QRect placed = field->geometry();
+        field->write(QStringLiteral("-9953382"));
+        QVERIFY2(whole(field), qPrintable(field->displayText()));
+        QCOMPARE(field->geometry().right(), placed.right());
+        QVERIFY(field->geometry().left() < placed.left());
+        field->write(QStringLiteral("2"));
+        QCOMPARE(field->geometry(), placed);   // a short result puts it back
+        field->write(QStringLiteral("-9953382"));
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        QCOMPARE(field->geometry(), placed);   // typing: the field stays, the tooltip holds it
+        QCOMPARE(field->toolTip(), QStringLiteral("-99533821234"));
+    }
+
     void aMaskedFieldShrinksFromItsOwnFont()
     {
         QWidget page;

@@ -45,6 +45,9 @@ void TestFormat::plainText_data()
     QTest::newRow("1E-05 in exponent form") << 1e-5 << "1E-05";
     QTest::newRow("-1,25E-07") << -1.25e-7 << "-1,25E-07";
     QTest::newRow("no grouping: 1234567,89") << 1234567.89 << "1234567,89";
+    QTest::newRow("infinity shows nothing") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("minus infinity shows nothing") << -std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("NaN shows nothing") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TestFormat::plainText()
@@ -67,6 +70,8 @@ void TestFormat::formatNumber_data()
     row("Currency: 1 234,5", 1234.5, "Currency", "1 234,50 F");
     row("Currency: -15", -15, "Currency", "-15,00 F");
     row("Currency: 0", 0, "Currency", "0,00 F");
+    row("Currency: infinity shows nothing", std::numeric_limits<double>::infinity(), "Currency", "");
+    row("Percent: NaN shows nothing", std::numeric_limits<double>::quiet_NaN(), "Percent", "");
     row("Currency: half a centime rounds away from zero", 0.005, "Currency", "0,01 F");
     row("Currency: -1 234,5", -1234.5, "Currency", "-1 234,50 F");
     row("Currency: negative rounding to zero has no minus", -0.004, "Currency", "0,00 F");
@@ -174,6 +179,7 @@ void TestFormat::formatDate_data()
     row("1 August 1997, accented month", QDate(1997, 8, 1), "dd mmmm yyyy", "01 août 1997");
     row("short numeric form", QDate(1997, 3, 5), "d/m/yy", "5/3/97");
     row("two-digit numeric form", QDate(2004, 11, 25), "dd/mm/yyyy", "25/11/2004");
+    row("a year before 1000 keeps four digits", QDate(998, 1, 1), "dd mmmm yyyy", "01 janvier 0998");
     row("year 2000 as yy", QDate(2000, 6, 9), "yy", "00");
     row("short day and month names", QDate(1997, 3, 5), "ddd d mmm", "mer. 5 mars");
     row("short February", QDate(1996, 2, 29), "ddd d mmm yyyy", "jeu. 29 févr. 1996");

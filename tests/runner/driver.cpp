@@ -1,5 +1,6 @@
 // A case's play: each command in turn, then what the case left unchecked.
 #include "driver.h"
+#include "guardedapp.h"
 
 #include "app/kalmora.h"
 #include "app/windowdesigns.h"
@@ -44,9 +45,17 @@ Driver::~Driver() = default;
 
 std::optional<Failure> Driver::run(const Command &command)
 {
-    std::optional<Failure> result =
-        command.name.startsWith(QStringLiteral("expect")) ? check(command) : act(command);
+    std::optional<Failure> result;
+    try {
+        result = command.name.startsWith(QStringLiteral("expect")) ? check(command) : act(command);
+    } catch (const std::exception &e) {
+        // A menu command is run directly, not through an event.
+        GuardedApplication::noteEscaped(QString::fromUtf8(e.what()));
+    }
     settle();
+    const QStringList escaped = GuardedApplication::takeEscaped();
+    if (!escaped.isEmpty())
+        return Failure{QStringLiteral("no exception escaping a handler"), escaped.join(QStringLiteral("; "))};
     if (auto modal = strayModal(m_modals.takeClosed()))
         return modal;
     return result;

@@ -1,9 +1,13 @@
-// kalmora-scenarios FILE_OR_DIR... [-k TEXT] [--shots DIR]
+// kalmora-scenarios FILE_OR_DIR... [-k TEXT] [--shots DIR] [--watch]
 // Plays scenario files against the real windows and prints one line per case,
-// then "N passed, N failed".
+// then "N passed, N failed". With --watch, every open window is also looked
+// at after each line, as the monkey does (watch.h): that is how a round the
+// monkey wrote replays what it found.
 #include "driver.h"
+#include "guardedapp.h"
 #include "recorder.h"
 #include "scenariofile.h"
+#include "watch.h"
 
 #include "app/kalmora.h"
 #include "app/setup.h"
@@ -56,6 +60,7 @@ struct Options {
     QStringList paths;
     QString filter;
     QString shots;
+    bool watch = false;
 };
 
 bool parseOptions(const QStringList &args, Options &options)
@@ -65,6 +70,8 @@ bool parseOptions(const QStringList &args, Options &options)
             options.filter = args.at(++i);
         else if (args.at(i) == u"--shots" && i + 1 < args.size())
             options.shots = args.at(++i);
+        else if (args.at(i) == u"--watch")
+            options.watch = true;
         else if (args.at(i).startsWith(u'-'))
             return false;
         else
@@ -74,7 +81,7 @@ bool parseOptions(const QStringList &args, Options &options)
 }
 
 // Plays one case on a fresh main window; true when it passed.
-bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder, const QString &shots)
+bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder, const Options &options)
 {
     recorder.reset();
     auto *main = new kalmora::Kalmora;
@@ -84,10 +91,14 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
     QApplication::setActiveWindow(main);
     settle();
     Driver driver(*main, recorder);
+    Watch watch(*main);
     std::optional<Failure> failure;
     const Command *failed = nullptr;
     for (const Command &command : scenario.commands) {
         failure = driver.run(command);
+        if (!failure && options.watch)
+            if (const std::optional<Finding> found = watch.after(command))
+                failure = found->failure;
         if (failure) {
             failed = &command;
             break;
@@ -96,8 +107,8 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
     if (!failure)
         failure = driver.finish();
     const QString id = QStringLiteral("%1:%2").arg(file.path, scenario.name);
-    if (!shots.isEmpty())
-        main->grab().save(QDir(shots).filePath(safeName(QFileInfo(file.path).baseName() + u'-' + scenario.name) + ".png"));
+    if (!options.shots.isEmpty())
+        main->grab().save(QDir(options.shots).filePath(safeName(QFileInfo(file.path).baseName() + u'-' + scenario.name) + ".png"));
     delete main;
     settle();
     if (!failure) {
@@ -127,11 +138,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     kalmora::setUpApplication(app);
     Options options;
     if (!parseOptions(app.arguments(), options)) {
-        std::fprintf(stderr, "usage: kalmora-scenarios FILE_OR_DIR... [-k TEXT] [--shots DIR]\n");
+        std::fprintf(stderr, "usage: kalmora-scenarios FILE_OR_DIR... [-k TEXT] [--shots DIR] [--watch]\n");
         return 2;
     }
     if (!options.shots.isEmpty())
@@ -155,7 +166,7 @@ int main(int argc, char *argv[])
         for (const Case &scenario : file.cases) {
             if (!options.filter.isEmpty() && !scenario.name.contains(options.filter))
                 continue;
-            (playCase(file, scenario, recorder, options.shots) ? passed : failed)++;
+            (playCase(file, scenario, recorder, options) ? passed : failed)++;
         }
     }
     kalmora::MessageService::install(nullptr);
