@@ -55,19 +55,6 @@ bool readExponentDigits(const QString &text, qsizetype &i, qsizetype end, bool s
 
 // ---- lenient reading -------------------------------------------------------
 
-int radixDigit(QChar c, int radix)
-{
-    const char16_t u = c.unicode();
-    int d = -1;
-    if (u >= u'0' && u <= u'9')
-        d = u - u'0';
-    else if (u >= u'a' && u <= u'f')
-        d = u - u'a' + 10;
-    else if (u >= u'A' && u <= u'F')
-        d = u - u'A' + 10;
-    return d < radix ? d : -1;
-}
-
 // "&H" / "&O" whole numbers. Short ones (up to 4 hex or 6 octal digits whose
 // value fits 16 bits) are signed 16-bit values, so &HFFFF is -1; longer ones
 // are signed 32-bit values. A digit that would carry the value past 32 bits
@@ -104,6 +91,19 @@ bool isGroupSeparator(QChar c)
 }
 
 } // namespace
+
+int radixDigit(QChar c, int radix)
+{
+    const char16_t u = c.unicode();
+    int d = -1;
+    if (u >= u'0' && u <= u'9')
+        d = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        d = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+        d = u - u'A' + 10;
+    return d < radix ? d : -1;
+}
 
 double lenientRead(const QString &text)
 {

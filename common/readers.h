@@ -9,6 +9,10 @@
 
 namespace kalmora {
 
+// The value of one digit of base `radix` (up to 16, letters in either case),
+// or -1 when `c` is not one.
+int radixDigit(QChar c, int radix);
+
 // The leading number of a text, "." as the only decimal separator, optional
 // exponent (E or D), blanks inside the number skipped; "&H" and "&O" prefixes
 // read hexadecimal and octal whole numbers (up to four hex / six octal digits

@@ -12,19 +12,6 @@ namespace {
 
 int radixOf(Base base) { return base == Base::Octal ? 8 : 16; }
 
-int digitValue(QChar c, int radix)
-{
-    const char16_t u = c.unicode();
-    int d = -1;
-    if (u >= u'0' && u <= u'9')
-        d = u - u'0';
-    else if (u >= u'a' && u <= u'f')
-        d = u - u'a' + 10;
-    else if (u >= u'A' && u <= u'F')
-        d = u - u'A' + 10;
-    return d < radix ? d : -1;
-}
-
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // The digits of `radix` from `i` on, blanks among them skipped, as an
@@ -39,7 +26,7 @@ std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, 
     for (; i < text.size(); ++i) {
         if (isBlank(text[i]))
             continue;
-        const int d = digitValue(text[i], radix);
+        const int d = radixDigit(text[i], radix);
         if (d < 0)
             break;
         const std::uint64_t next = value * std::uint64_t(radix) + std::uint64_t(d);
@@ -130,7 +117,7 @@ bool fitsTyping(const QString &text, Base base)
     for (qsizetype i = start; i < text.size(); ++i) {
         if (isBlank(text[i]))
             continue;
-        if (digitValue(text[i], 16) < 0)
+        if (radixDigit(text[i], 16) < 0)
             break;
         ++digits;
     }
