@@ -59,12 +59,8 @@ void clearDepreciationGrid(TableGrid &grid) { blankTable(grid, 0, 1); }
 
 void writeDepreciationTable(TableGrid &grid, const std::vector<DepreciationRow> &rows)
 {
-    grid.show();
-    grid.holdUpdates();
-    grid.setRow(0);
-    grid.setCol(0);
+    startTable(grid);
     using Align = TableGrid::Align;
-    grid.setFixedAlignment(0, Align::Centre);
     grid.setColAlignment(1, Align::Centre);
     for (int c = 2; c <= 5; ++c)
         grid.setColAlignment(c, Align::Right);

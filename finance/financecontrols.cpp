@@ -55,6 +55,15 @@ ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int widt
     return widget;
 }
 
+void startTable(TableGrid &grid)
+{
+    grid.show();
+    grid.holdUpdates();
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.setFixedAlignment(0, TableGrid::Align::Centre);
+}
+
 void blankTable(TableGrid &grid, int firstRow, int firstColumn)
 {
     grid.holdUpdates();

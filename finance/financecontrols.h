@@ -50,6 +50,10 @@ ClickLabel *prompt(QWidget *frame, const char *name, int left, int top, int widt
 // first cell. The row count and the visibility stay.
 void blankTable(TableGrid &grid, int firstRow, int firstColumn);
 
+// Before a table is written: the grid shown, its updates held, the current
+// cell on the corner, the fixed column's cells centred.
+void startTable(TableGrid &grid);
+
 // The smaller, narrower font of the window, so that the captions fit between
 // the fields placed beside them.
 void useCompactFont(QWidget *window);

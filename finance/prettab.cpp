@@ -48,12 +48,8 @@ std::optional<Money> currencyAmount(QString text)
 // date, column 5 twice its last month number.
 void writeLoanTable(TableGrid &grid, const std::vector<LoanRow> &rows)
 {
-    grid.show();
-    grid.holdUpdates();
-    grid.setRow(0);
-    grid.setCol(0);
+    startTable(grid);
     using Align = TableGrid::Align;
-    grid.setFixedAlignment(0, Align::Centre);
     grid.setColAlignment(0, Align::Centre);
     grid.setColAlignment(5, Align::Centre);
     for (int c = 1; c <= 4; ++c)
