@@ -3,6 +3,7 @@
 #include "app/calcwindow.h"
 #include "app/infoboxes.h"
 #include "app/menukeys.h"
+#include "app/readywindows.h"
 #include "app/statusbar.h"
 
 #include "common/messages.h"
@@ -19,6 +20,13 @@
 
 namespace kalmora {
 
+namespace {
+// How long after the first paint, or a window's closing, the windows start
+// being built ahead: past the repaints that follow, well before a user
+// reaches the menu.
+constexpr int kReadyDelayMs = 200;
+} // namespace
+
 const QString kMenuBarText = QStringLiteral(" Prêt. Veuillez choisir un programme dans la barre de menus.");
 const QString kLoadingText = QStringLiteral(" Chargement en cours, veuillez patienter...");
 const QString kTabBarText = QStringLiteral(" Prêt. Veuillez choisir une application dans la barre d'onglets.");
@@ -26,7 +34,8 @@ const QString kCloseHintText =
     QStringLiteral(" Pour décharger l'application, veuillez cliquer sur le bouton à la croix.");
 
 Kalmora::Kalmora(QWidget *parent)
-    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this))
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this)),
+      m_ready(new ReadyWindows(m_mdi))
 {
     setObjectName(QStringLiteral("Kalmora"));
     setWindowTitle(kProgramName);
@@ -42,6 +51,8 @@ Kalmora::Kalmora(QWidget *parent)
     addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
     setStatusText(kMenuBarText);
+    // The windows are built ahead once the work area is on the screen.
+    m_mdi->viewport()->installEventFilter(this);
 }
 
 Kalmora::~Kalmora()
@@ -49,6 +60,8 @@ Kalmora::~Kalmora()
     // The work area closes its windows while this window is half destroyed:
     // nothing of theirs may reach it any more.
     disconnect(m_mdi, nullptr, this, nullptr);
+    m_mdi->viewport()->removeEventFilter(this);
+    m_ready->setEnabled(false);
     for (auto &window : m_windows)
         if (window)
             window->removeEventFilter(this);
@@ -153,11 +166,13 @@ void Kalmora::openCalculator(CalcKind kind)
             sub->showMaximized();
         return;
     }
-    CalcWindow *window = createCalcWindow(kind);
+    sub = m_ready->take(kind);
+    auto *window = qobject_cast<CalcWindow *>(sub->widget());
     window->setZoom(m_zoom);
-    sub = m_mdi->addSubWindow(new CalcSubWindow(window));
     sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
     sub->installEventFilter(this);
+    // Its successor is built once it is gone.
+    connect(sub, &QObject::destroyed, m_ready, [ready = m_ready] { ready->prepareAll(kReadyDelayMs); });
     connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
     connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
     // The size it takes when another window comes to the front: the whole work area.
@@ -176,6 +191,13 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 
 bool Kalmora::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_mdi->viewport()) {
+        if (event->type() == QEvent::Paint) {
+            m_mdi->viewport()->removeEventFilter(this);
+            m_ready->prepareAll(kReadyDelayMs);
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto *sub = qobject_cast<QMdiSubWindow *>(watched);
     if (!sub)
         return QMainWindow::eventFilter(watched, event);

@@ -13,6 +13,7 @@ class QMdiSubWindow;
 namespace kalmora {
 
 class CalcWindow;
+class ReadyWindows;
 class StatusBar;
 
 class Kalmora : public QMainWindow {
@@ -44,6 +45,9 @@ public:
     // Takes the zoom saved by the last run.
     void restoreZoom();
 
+    // The windows built ahead of their menu commands.
+    ReadyWindows *readyWindows() const { return m_ready; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +60,7 @@ private:
 
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
+    ReadyWindows *m_ready;
     QPointer<QMdiSubWindow> m_windows[std::size(kAllKinds)];   // indexed by kind
     int m_zoom = 100;
 };

@@ -4,6 +4,7 @@
 
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
+#include "app/readywindows.h"
 #include "app/setup.h"
 #include "common/messages.h"
 
@@ -38,15 +39,19 @@ std::optional<CalcKind> kindNamed(const QString &name)
 // A fresh main window, shown as the program shows it, its messages recorded.
 class Session {
 public:
-    explicit Session(PaintClock &app) : m_app(app)
+    // With `ahead`, the program builds its windows ahead of their menu
+    // commands, as it does for its users, and is given the time to.
+    explicit Session(PaintClock &app, bool ahead = true) : m_app(app)
     {
         kalmora::MessageService::install(&m_recorder);
         m_main = std::make_unique<Kalmora>();
+        m_main->readyWindows()->setEnabled(ahead);
         m_main->showMaximized();
         m_main->activateWindow();
         QApplication::setActiveWindow(m_main.get());
         (void)QTest::qWaitForWindowExposed(m_main.get());
         m_app.settle();
+        waitForReadyWindows();
         m_driver = std::make_unique<scenarios::Driver>(*m_main, m_recorder);
     }
     ~Session()
@@ -74,6 +79,16 @@ public:
     {
         if (QMdiSubWindow *sub = m_main->subWindow(kind))
             sub->close();
+        m_app.settle();
+        waitForReadyWindows();
+    }
+    // The pause of a user between two commands, long enough for the program
+    // to finish what it does in idle time; the bare program has nothing to do then.
+    void waitForReadyWindows()
+    {
+        const kalmora::ReadyWindows *ready = m_main->readyWindows();
+        for (int waited = 0; ready->isEnabled() && !ready->isIdle() && waited < 3000; waited += 5)
+            QTest::qWait(5);
         m_app.settle();
     }
     // Plays scenario lines; false at the first one that fails.
@@ -189,14 +204,15 @@ int runKalmoraChild(PaintClock &app, const QStringList &args)
 {
     kalmora::setUpApplication(app);
     const QString mode = args.value(0);
-    if (mode == u"--first") {
+    if (mode == u"--first" || mode == u"--first-on-demand") {
         const std::optional<CalcKind> kind = kindNamed(args.value(1));
         if (!kind)
             return 2;
-        Session session(app);
+        const bool ahead = mode == u"--first";
+        Session session(app, ahead);
         int paints = 0;
         const double ms = session.open(*kind, &paints);
-        printSample(QStringLiteral("open-first:") + args.value(1), ms, paints);
+        printSample(QLatin1String(ahead ? "open-first:" : "open-on-demand:") + args.value(1), ms, paints);
         return 0;
     }
     if (mode == u"--memory") {

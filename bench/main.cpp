@@ -110,8 +110,9 @@ void firstOpenings(Samples &kalmora, Samples &bare)
     for (int r = 0; r < kProcessRounds; ++r) {
         collect(run(sibling("kalmora-bare"), {QStringLiteral("--first")}), bare);
         for (CalcKind kind : kalmora::kAllKinds)
-            collect(run(sibling("kalmora-bench"), {QStringLiteral("--first"), kalmora::windowDesign(kind).name}),
-                    kalmora);
+            for (const char *mode : {"--first", "--first-on-demand"})
+                collect(run(sibling("kalmora-bench"), {QLatin1String(mode), kalmora::windowDesign(kind).name}),
+                        kalmora);
     }
 }
 
@@ -147,6 +148,13 @@ QVector<Figure> figures()
         }
     };
     each("first opening", "open-first", Figure::Ratio, 2.0, true);
+    // The same, in a program that was given no time to build its windows ahead.
+    for (CalcKind kind : kalmora::kAllKinds) {
+        const kalmora::WindowDesign &design = kalmora::windowDesign(kind);
+        list.append({QStringLiteral("first opening built on demand, %1").arg(design.menuCaption),
+                     QStringLiteral("open-on-demand:") + design.name, QStringLiteral("open-first"), Figure::None, 0,
+                     true});
+    }
     each("later opening", "open-later", Figure::Ratio, 1.5, true);
     each("brought to the front", "front", Figure::None, 0, true);
     for (const bench::ScriptedStep &step : bench::scriptedStepList()) {

@@ -122,6 +122,14 @@ LinkedView::LinkedView(LinkedWorkbook workbook, QWidget *parent) : QFrame(parent
         m_picture = fresh->picture;
         m_pictureTime = fresh->documentTime;
     }
+}
+
+void LinkedView::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
     // Nobody sees a picture on the offscreen platform of the tests.
     if (settings().refreshes && QGuiApplication::platformName() != u"offscreen")
         QTimer::singleShot(0, this, &LinkedView::refreshPicture);

@@ -50,6 +50,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A fresh picture is looked for when the view is first shown, not when
+    // its window is built ahead.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refreshPicture();
@@ -61,6 +64,7 @@ private:
     QPixmap m_scaled;   // the picture at the size it is shown, kept for repaints
     qint64 m_scaledFrom = 0;
     QProcess *m_process = nullptr;
+    bool m_shown = false;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
+#include "app/readywindows.h"
 #include "app/windowdesigns.h"
 #include "common/maskedbox.h"
 #include "common/tabcontrol.h"
@@ -200,6 +201,8 @@ private:
         m_cutTarget.clear();
         m_recorder.reset();
         auto main = std::make_unique<kalmora::Kalmora>();
+        // Built by their commands, as the runner replaying a round builds them.
+        main->readyWindows()->setEnabled(false);
         main->resize(800, 600);
         main->show();
         main->activateWindow();

@@ -10,6 +10,7 @@
 #include "watch.h"
 
 #include "app/kalmora.h"
+#include "app/readywindows.h"
 #include "app/setup.h"
 #include "statistics/linkedview.h"
 
@@ -85,6 +86,9 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
 {
     recorder.reset();
     auto *main = new kalmora::Kalmora;
+    // Every window is built by its command, at a known moment: a case plays
+    // the same however long it takes.
+    main->readyWindows()->setEnabled(false);
     main->resize(800, 600);
     main->show();
     main->activateWindow();

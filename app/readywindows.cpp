@@ -1,0 +1,87 @@
+#include "app/readywindows.h"
+#include "app/calcfactory.h"
+#include "app/calcwindow.h"
+
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace kalmora {
+
+ReadyWindows::ReadyWindows(QMdiArea *area) : QObject(area), m_area(area)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ReadyWindows::buildNext);
+}
+
+ReadyWindows::~ReadyWindows() { setEnabled(false); }
+
+void ReadyWindows::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (enabled)
+        return;
+    m_timer.stop();
+    for (int k = 0; k < int(std::size(kAllKinds)); ++k) {
+        m_wanted[k] = false;
+        delete m_ready[k].data();
+    }
+}
+
+void ReadyWindows::prepareAll(int delayMs)
+{
+    if (!m_enabled)
+        return;
+    bool any = false;
+    for (int k = 0; k < int(std::size(kAllKinds)); ++k) {
+        m_wanted[k] = !m_ready[k];
+        any = any || m_wanted[k];
+    }
+    if (any && !m_timer.isActive())
+        m_timer.start(delayMs);
+}
+
+QMdiSubWindow *ReadyWindows::build(CalcKind kind) const
+{
+    auto *sub = new CalcSubWindow(createCalcWindow(kind));
+    sub->hide();
+    m_area->addSubWindow(sub);
+    return sub;
+}
+
+// One window per turn of the event loop, so that a key or a click waiting
+// meanwhile is held up by one window's building at most.
+void ReadyWindows::buildNext()
+{
+    for (CalcKind kind : kAllKinds) {
+        const int k = static_cast<int>(kind);
+        if (!m_wanted[k])
+            continue;
+        m_wanted[k] = false;
+        if (m_ready[k])
+            continue;
+        QMdiSubWindow *sub = build(kind);
+        // Laid out at the size it will be shown at, and painted once where
+        // nobody sees it: the sizes, fitted fonts, pictures and glyphs it
+        // needs are all worked out before its menu command.
+        QWidget *window = sub->widget();
+        window->resize(m_area->viewport()->size());
+        QImage scratch(window->size(), QImage::Format_ARGB32_Premultiplied);
+        window->render(&scratch);
+        m_ready[k] = sub;
+        m_timer.start(0);
+        return;
+    }
+}
+
+bool ReadyWindows::isReady(CalcKind kind) const { return m_ready[static_cast<int>(kind)]; }
+
+QMdiSubWindow *ReadyWindows::take(CalcKind kind)
+{
+    QPointer<QMdiSubWindow> &ready = m_ready[static_cast<int>(kind)];
+    QMdiSubWindow *sub = ready ? ready.data() : build(kind);
+    ready.clear();
+    return sub;
+}
+
+} // namespace kalmora

@@ -1,0 +1,52 @@
+// Calculator windows built ahead of their menu commands, in the idle time
+// after the main window is first painted and after a window is closed: each
+// waits hidden in the work area, laid out at the work area's size and painted
+// once off the screen, so that the command only has to show it. A window
+// asked for before it is ready is built on the spot.
+#pragma once
+
+#include "app/windowdesigns.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <iterator>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kalmora {
+
+class ReadyWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit ReadyWindows(QMdiArea *area);
+    ~ReadyWindows() override;
+
+    // Off, nothing is built ahead and what was is thrown away.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+
+    // Builds a window of each kind not ready yet, one per turn of the event
+    // loop, starting `delayMs` from now.
+    void prepareAll(int delayMs);
+    // A window of this kind in its initial state, in its frame, in the work
+    // area and still hidden: built ahead or now. It is no longer kept here.
+    QMdiSubWindow *take(CalcKind kind);
+    // True when a window of that kind is waiting.
+    bool isReady(CalcKind kind) const;
+    // True when nothing is left to build.
+    bool isIdle() const { return !m_timer.isActive(); }
+
+private:
+    QMdiSubWindow *build(CalcKind kind) const;
+    void buildNext();
+
+    QMdiArea *m_area;
+    QPointer<QMdiSubWindow> m_ready[std::size(kAllKinds)];   // indexed by kind
+    bool m_wanted[std::size(kAllKinds)] = {};
+    QTimer m_timer;
+    bool m_enabled = true;
+};
+
+} // namespace kalmora
