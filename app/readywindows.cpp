@@ -66,8 +66,10 @@ void ReadyWindows::buildNext()
         // needs are all worked out before its menu command.
         QWidget *window = sub->widget();
         window->resize(m_area->viewport()->size());
-        QImage scratch(window->size(), QImage::Format_ARGB32_Premultiplied);
-        window->render(&scratch);
+        if (!window->size().isEmpty()) {
+            QImage scratch(window->size(), QImage::Format_ARGB32_Premultiplied);
+            window->render(&scratch);
+        }
         m_ready[k] = sub;
         m_timer.start(0);
         return;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -134,14 +135,19 @@ private slots:
     }
 
     // The windows waiting are neither shown nor activated: not among the
-    // windows Ctrl+F6 goes through, not when the last open one is closed.
+    // windows Ctrl+F6 goes through, not when the last open one is closed;
+    // larger than a small work area, they add no scroll bars to it.
     void waitingWindowsStayOutOfSight()
     {
         Kalmora main;
         showMain(main);
+        main.resize(400, 300);
         waitUntilReady(main);
         QCOMPARE(visibleSubWindows(main), QStringList());
         QCOMPARE(main.mdiArea()->activeSubWindow(), nullptr);
+        QVERIFY(!main.mdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!main.mdiArea()->verticalScrollBar()->isVisible());
+        main.resize(900, 650);
 
         openByMenu(main, CalcKind::Bancaire);
         openByMenu(main, CalcKind::Commercial);
