@@ -3,6 +3,7 @@
 // maximised) must not leave a second repaint of its tabs behind.
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
+#include "app/readywindows.h"
 #include "app/windowdesigns.h"
 #include "common/messages.h"
 
@@ -65,6 +66,8 @@ private slots:
         NoBoxes boxes;
         MessageService::install(&boxes);
         Kalmora main;
+        // Built by the menu commands: nothing is built in idle time while the paints are counted.
+        main.readyWindows()->setEnabled(false);
         main.resize(1024, 768);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

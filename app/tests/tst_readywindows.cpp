@@ -88,6 +88,19 @@ QStringList visibleSubWindows(const Kalmora &main)
     return names;
 }
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TstReadyWindows : public QObject {
@@ -187,6 +200,26 @@ private slots:
         openByMenu(fresh, CalcKind::Commercial);
         QVERIFY(looks(main.calcWindow(CalcKind::Commercial)) != typed);
         QCOMPARE(looks(main.calcWindow(CalcKind::Commercial)), looks(fresh.calcWindow(CalcKind::Commercial)));
+    }
+
+    // A window built ahead while another is open is not seen: the open one
+    // is not painted again for it.
+    void buildingAheadLeavesTheOpenWindowAlone()
+    {
+        Kalmora main;
+        showMain(main);
+        waitUntilReady(main);
+        openByMenu(main, CalcKind::Bancaire);
+        openByMenu(main, CalcKind::Commercial);
+        main.subWindow(CalcKind::Commercial)->close();
+        QTRY_VERIFY(!main.calcWindow(CalcKind::Commercial));
+        QTest::qWait(20);
+        QVERIFY(!main.readyWindows()->isReady(CalcKind::Commercial));
+        PaintCounter counter;
+        main.calcWindow(CalcKind::Bancaire)->installEventFilter(&counter);
+        QTRY_VERIFY_WITH_TIMEOUT(main.readyWindows()->isReady(CalcKind::Commercial), 10000);
+        QTest::qWait(20);
+        QCOMPARE(counter.paints, 0);
     }
 
     // Closing the program with windows open and others waiting.
