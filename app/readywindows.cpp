@@ -41,13 +41,7 @@ void ReadyWindows::prepareAll(int delayMs)
         m_timer.start(delayMs);
 }
 
-QMdiSubWindow *ReadyWindows::build(CalcKind kind) const
-{
-    auto *sub = new CalcSubWindow(createCalcWindow(kind));
-    sub->hide();
-    m_area->addSubWindow(sub);
-    return sub;
-}
+QMdiSubWindow *ReadyWindows::build(CalcKind kind) const { return new CalcSubWindow(createCalcWindow(kind)); }
 
 // One window per turn of the event loop, so that a key or a click waiting
 // meanwhile is held up by one window's building at most.
@@ -65,6 +59,7 @@ void ReadyWindows::buildNext()
         // nobody sees it: the sizes, fitted fonts, pictures and glyphs it
         // needs are all worked out before its menu command.
         QWidget *window = sub->widget();
+        sub->resize(m_area->viewport()->size());
         window->resize(m_area->viewport()->size());
         if (!window->size().isEmpty()) {
             QImage scratch(window->size(), QImage::Format_ARGB32_Premultiplied);
@@ -83,6 +78,7 @@ QMdiSubWindow *ReadyWindows::take(CalcKind kind)
     QPointer<QMdiSubWindow> &ready = m_ready[static_cast<int>(kind)];
     QMdiSubWindow *sub = ready ? ready.data() : build(kind);
     ready.clear();
+    m_area->addSubWindow(sub);
     return sub;
 }
 

@@ -1,8 +1,9 @@
 // Calculator windows built ahead of their menu commands, in the idle time
-// after the main window is first painted and after a window is closed: each
-// waits hidden in the work area, laid out at the work area's size and painted
-// once off the screen, so that the command only has to show it. A window
-// asked for before it is ready is built on the spot.
+// after the main window is first painted and after a window is closed. Each
+// waits in its frame outside the main window, where the work area's own
+// bookkeeping never walks through its controls, laid out at the work area's
+// size and painted once off the screen: the command only has to place and
+// show it. A window asked for before it is ready is built on the spot.
 #pragma once
 
 #include "app/windowdesigns.h"
@@ -30,8 +31,8 @@ public:
     // Builds a window of each kind not ready yet, one per turn of the event
     // loop, starting `delayMs` from now.
     void prepareAll(int delayMs);
-    // A window of this kind in its initial state, in its frame, in the work
-    // area and still hidden: built ahead or now. It is no longer kept here.
+    // A window of this kind in its initial state, in its frame, put in the
+    // work area and not shown yet: built ahead or now. It is no longer kept here.
     QMdiSubWindow *take(CalcKind kind);
     // True when a window of that kind is waiting.
     bool isReady(CalcKind kind) const;
