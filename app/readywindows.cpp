@@ -6,6 +6,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kalmora {
 
 ReadyWindows::ReadyWindows(QMdiArea *area) : QObject(area), m_area(area)
@@ -62,13 +66,18 @@ void ReadyWindows::buildNext()
         sub->resize(m_area->viewport()->size());
         window->resize(m_area->viewport()->size());
         if (!window->size().isEmpty()) {
-            QImage scratch(window->size(), QImage::Format_ARGB32_Premultiplied);
+            QImage scratch(window->size(), QImage::Format_RGB32);
             window->render(&scratch);
         }
         m_ready[k] = sub;
         m_timer.start(0);
         return;
     }
+#ifdef __GLIBC__
+    // The painting off the screen borrowed a few megabytes, which the
+    // allocator would otherwise keep for the life of the program.
+    malloc_trim(0);
+#endif
 }
 
 bool ReadyWindows::isReady(CalcKind kind) const { return m_ready[static_cast<int>(kind)]; }
