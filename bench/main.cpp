@@ -27,7 +27,8 @@ namespace {
 
 using kalmora::CalcKind;
 
-constexpr int kProcessRounds = 7;   // start-up, and the first opening of each window
+constexpr int kStartUpRounds = 21;   // a start-up is short and varies most from one process to the next
+constexpr int kProcessRounds = 7;    // the first opening of each window
 constexpr int kMemoryRounds = 3;
 constexpr int kStepRounds = 15;     // steps repeated inside one process
 
@@ -99,7 +100,7 @@ void startUp(Samples &kalmora, Samples &bare)
     once(sibling("kalmora-bare"), bare);
     kalmora.times.clear();
     bare.times.clear();
-    for (int r = 0; r < kProcessRounds; ++r) {
+    for (int r = 0; r < kStartUpRounds; ++r) {
         once(sibling("kalmora"), kalmora);
         once(sibling("kalmora-bare"), bare);
     }
@@ -209,9 +210,9 @@ int orchestrate()
     QElapsedTimer clock;
     clock.start();
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
-    print("Kalmora 96 benchmark: platform %s, %d cores; medians of %d rounds (%d processes for start-up and "
+    print("Kalmora 96 benchmark: platform %s, %d cores; medians of %d rounds (%d processes for start-up, %d for "
           "first openings); bare = QMainWindow + QMdiArea\n",
-          qPrintable(platform), QThread::idealThreadCount(), kStepRounds, kProcessRounds);
+          qPrintable(platform), QThread::idealThreadCount(), kStepRounds, kStartUpRounds, kProcessRounds);
     Samples kalmora, bare;
     startUp(kalmora, bare);
     firstOpenings(kalmora, bare);
