@@ -7,6 +7,8 @@
 #include "app/windowdesigns.h"
 #include "common/messages.h"
 
+#include "paintcounter.h"
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,19 +19,6 @@ using namespace kalmora;
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Opening a window asks nothing; a box would be a fault here.
 class NoBoxes : public MessageService {

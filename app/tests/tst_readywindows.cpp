@@ -6,6 +6,8 @@
 #include "app/readywindows.h"
 #include "app/setup.h"
 
+#include "paintcounter.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -87,19 +89,6 @@ QStringList visibleSubWindows(const Kalmora &main)
             names << sub->widget()->objectName();
     return names;
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
