@@ -51,7 +51,9 @@ Kalmora::Kalmora(QWidget *parent)
     addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
     setStatusText(kMenuBarText);
-    // The windows are built ahead once the work area is on the screen.
+    // The windows are built ahead once the work area is on the screen, those
+    // of kinds not open.
+    m_ready->setWanted([this](CalcKind kind) { return !subWindow(kind); });
     m_mdi->viewport()->installEventFilter(this);
 }
 

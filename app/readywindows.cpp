@@ -56,7 +56,7 @@ void ReadyWindows::buildNext()
         if (!m_wanted[k])
             continue;
         m_wanted[k] = false;
-        if (m_ready[k])
+        if (m_ready[k] || (m_wantedKind && !m_wantedKind(kind)))
             continue;
         QMdiSubWindow *sub = build(kind);
         // Laid out at the size it will be shown at, and painted once where

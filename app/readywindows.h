@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <iterator>
 
 class QMdiArea;
@@ -23,6 +24,10 @@ class ReadyWindows : public QObject {
 public:
     explicit ReadyWindows(QMdiArea *area);
     ~ReadyWindows() override;
+
+    // Which kinds are worth building ahead (those with no window open); all
+    // when not set.
+    void setWanted(std::function<bool(CalcKind)> wanted) { m_wantedKind = std::move(wanted); }
 
     // Off, nothing is built ahead and what was is thrown away.
     void setEnabled(bool enabled);
@@ -46,6 +51,7 @@ private:
     QMdiArea *m_area;
     QPointer<QMdiSubWindow> m_ready[std::size(kAllKinds)];   // indexed by kind
     bool m_wanted[std::size(kAllKinds)] = {};
+    std::function<bool(CalcKind)> m_wantedKind;
     QTimer m_timer;
     bool m_enabled = true;
 };

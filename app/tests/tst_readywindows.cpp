@@ -192,7 +192,7 @@ private slots:
     }
 
     // A window built ahead while another is open is not seen: the open one
-    // is not painted again for it.
+    // is not painted again for it, and gets no twin waiting.
     void buildingAheadLeavesTheOpenWindowAlone()
     {
         Kalmora main;
@@ -207,8 +207,9 @@ private slots:
         PaintCounter counter;
         main.calcWindow(CalcKind::Bancaire)->installEventFilter(&counter);
         QTRY_VERIFY_WITH_TIMEOUT(main.readyWindows()->isReady(CalcKind::Commercial), 10000);
-        QTest::qWait(20);
+        QTRY_VERIFY(main.readyWindows()->isIdle());
         QCOMPARE(counter.paints, 0);
+        QVERIFY(!main.readyWindows()->isReady(CalcKind::Bancaire));
     }
 
     // Closing the program with windows open and others waiting.
