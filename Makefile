@@ -78,8 +78,9 @@ clean:
 workbooks:
 	statistics/workbooks/make-workbooks.sh
 
-# make monkey [N=100000] [SEED=1]  a long monkey run in the normal build: N
-#            random actions of a person over the five windows; on a failure
+# make monkey [N=100000] [SEED=1] [AHEAD=1]  a long monkey run in the normal
+#            build: N random actions of a person over the five windows (with
+#            AHEAD=1, the windows built ahead in idle time); on a failure
 #            the round that failed is written as a scenario, its path printed
 #            last (replay it with build/kalmora-scenarios --watch FILE).
 # make fuzz [FUZZ_SECONDS=60]  builds the fuzz targets of the readers with
@@ -96,7 +97,7 @@ FUZZ_TARGETS := $(notdir $(wildcard tests/fuzz/corpus/*))
 
 monkey: build
 	cmake --build $(BUILD) -j$(JOBS) --target kalmora-monkey
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./kalmora-monkey --seed $(SEED) --actions $(N)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./kalmora-monkey --seed $(SEED) --actions $(N) $(if $(AHEAD),--ahead)
 
 fuzz: deps
 	@missing=$$(for p in $(FUZZ_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \

@@ -1,10 +1,11 @@
-// kalmora-monkey --seed S --actions N [--replay FILE] [--hang SECONDS]
+// kalmora-monkey --seed S --actions N [--replay FILE] [--hang SECONDS] [--ahead]
 // Sends N random but plausible actions of a person to the five calculator
 // windows and the menus, and looks at every open window after each one. It
 // prints the seed and the number of actions done; it exits 0 when nothing
 // failed, and 1 after writing the round that failed as a scenario file
 // (monkey-replay-S.scn in the current folder unless --replay says where),
-// whose path is the last line printed.
+// whose path is the last line printed. With --ahead the windows are built
+// ahead of their commands in idle time, as for the program's users.
 #include "monkey.h"
 
 #include "guardedapp.h"
@@ -32,6 +33,10 @@ bool parse(const QStringList &args, monkey::Options &options)
     bool seedGiven = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
+        if (arg == u"--ahead") {
+            options.ahead = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return false;
         bool ok = false;
@@ -68,7 +73,7 @@ int main(int argc, char *argv[])
     kalmora::setUpApplication(app);
     monkey::Options options;
     if (!parse(app.arguments(), options)) {
-        std::fprintf(stderr, "usage: kalmora-monkey --seed S --actions N [--replay FILE] [--hang SECONDS]\n");
+        std::fprintf(stderr, "usage: kalmora-monkey --seed S --actions N [--replay FILE] [--hang SECONDS] [--ahead]\n");
         return 2;
     }
     // The linked workbooks are looked for where the scenarios look for them.

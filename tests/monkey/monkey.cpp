@@ -201,8 +201,9 @@ private:
         m_cutTarget.clear();
         m_recorder.reset();
         auto main = std::make_unique<kalmora::Kalmora>();
-        // Built by their commands, as the runner replaying a round builds them.
-        main->readyWindows()->setEnabled(false);
+        // Built by their commands, as the runner replaying a round builds
+        // them, unless asked otherwise.
+        main->readyWindows()->setEnabled(m_options.ahead);
         main->resize(800, 600);
         main->show();
         main->activateWindow();

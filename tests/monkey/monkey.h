@@ -18,6 +18,9 @@ struct Options {
     QString replayPath;          // where the failing round is written
     int roundLength = 40;
     int hangSeconds = 60;        // an action that takes longer is a hang
+    // The windows built ahead in idle time, as for the program's users. A
+    // failing round then replays with its windows built by their commands.
+    bool ahead = false;
 };
 
 // Plays the actions; 0 when nothing failed, 1 after writing the replay.
