@@ -26,22 +26,13 @@ void ReadyWindows::setEnabled(bool enabled)
     if (enabled)
         return;
     m_timer.stop();
-    for (int k = 0; k < int(std::size(kAllKinds)); ++k) {
-        m_wanted[k] = false;
-        delete m_ready[k].data();
-    }
+    for (auto &ready : m_ready)
+        delete ready.data();
 }
 
 void ReadyWindows::prepareAll(int delayMs)
 {
-    if (!m_enabled)
-        return;
-    bool any = false;
-    for (int k = 0; k < int(std::size(kAllKinds)); ++k) {
-        m_wanted[k] = !m_ready[k];
-        any = any || m_wanted[k];
-    }
-    if (any && !m_timer.isActive())
+    if (m_enabled && !m_timer.isActive())
         m_timer.start(delayMs);
 }
 
@@ -53,10 +44,7 @@ void ReadyWindows::buildNext()
 {
     for (CalcKind kind : kAllKinds) {
         const int k = static_cast<int>(kind);
-        if (!m_wanted[k])
-            continue;
-        m_wanted[k] = false;
-        if (m_ready[k] || (m_wantedKind && !m_wantedKind(kind)))
+        if (m_ready[k] || (m_wanted && !m_wanted(kind)))
             continue;
         QMdiSubWindow *sub = build(kind);
         // Laid out at the size it will be shown at, and painted once where

@@ -27,14 +27,14 @@ public:
 
     // Which kinds are worth building ahead (those with no window open); all
     // when not set.
-    void setWanted(std::function<bool(CalcKind)> wanted) { m_wantedKind = std::move(wanted); }
+    void setWanted(std::function<bool(CalcKind)> wanted) { m_wanted = std::move(wanted); }
 
     // Off, nothing is built ahead and what was is thrown away.
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // Builds a window of each kind not ready yet, one per turn of the event
-    // loop, starting `delayMs` from now.
+    // Builds a window of each wanted kind not ready yet, one per turn of the
+    // event loop, starting `delayMs` from now.
     void prepareAll(int delayMs);
     // A window of this kind in its initial state, in its frame, put in the
     // work area and not shown yet: built ahead or now. It is no longer kept here.
@@ -50,8 +50,7 @@ private:
 
     QMdiArea *m_area;
     QPointer<QMdiSubWindow> m_ready[std::size(kAllKinds)];   // indexed by kind
-    bool m_wanted[std::size(kAllKinds)] = {};
-    std::function<bool(CalcKind)> m_wantedKind;
+    std::function<bool(CalcKind)> m_wanted;
     QTimer m_timer;
     bool m_enabled = true;
 };
