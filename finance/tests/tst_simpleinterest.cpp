@@ -11,6 +11,8 @@
 using kalmora::Money;
 using namespace kalmora::finance;
 
+Q_DECLARE_METATYPE(std::vector<Placement>)
+
 namespace {
 constexpr qint64 kNoValue = -1;
 qint64 rawOf(const std::optional<Money> &m) { return m ? m->raw() : kNoValue; }
@@ -125,8 +127,6 @@ private slots:
             QCOMPARE(std::round(*found * 1e10) / 1e10, rate);
     }
 };
-
-Q_DECLARE_METATYPE(std::vector<Placement>)
 
 QTEST_APPLESS_MAIN(TstSimpleInterest)
 #include "tst_simpleinterest.moc"
