@@ -286,7 +286,10 @@ void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 void CalcWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintBackground(painter, event->rect());
+    // The exposed part is often a ring around the tab control: its own
+    // rectangles, not their bounding box, say which tiles to fill.
+    for (const QRect &area : event->region())
+        paintBackground(painter, area);
 }
 
 } // namespace kalmora
