@@ -261,18 +261,22 @@ void Frame::paintEvent(QPaintEvent *)
     const QString caption = title();
     const int textLeft = metrics.averageCharWidth();
     const int gap = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4;
+    // Lines one pixel wide, filled as thin rectangles: the same pixels as
+    // drawn lines, at a fraction of the cost.
     auto border = [&](const QRect &r, const QColor &colour) {
-        painter.setPen(colour);
+        auto line = [&](int x1, int y1, int x2, int y2) {
+            painter.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), colour);
+        };
         const int gapLeft = r.left() + textLeft - 2;
         if (gap > 0) {
-            painter.drawLine(r.left(), r.top(), gapLeft, r.top());
-            painter.drawLine(gapLeft + gap, r.top(), r.right(), r.top());
+            line(r.left(), r.top(), gapLeft, r.top());
+            line(gapLeft + gap, r.top(), r.right(), r.top());
         } else {
-            painter.drawLine(r.topLeft(), r.topRight());
+            line(r.left(), r.top(), r.right(), r.top());
         }
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        line(r.left(), r.top(), r.left(), r.bottom());
+        line(r.left(), r.bottom(), r.right(), r.bottom());
+        line(r.right(), r.top(), r.right(), r.bottom());
     };
     border(outer.translated(1, 1), Qt::white);
     border(outer, QColor(64, 64, 64));
