@@ -181,6 +181,9 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->resize(m_mdi->viewport()->size());
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // Given last: the work area elides a frame's title each time it lays the
+    // frame out, dozens of times while it maximises a window.
+    sub->setWindowTitle(window->windowTitle());
 }
 
 void Kalmora::subWindowActivated(QMdiSubWindow *window)

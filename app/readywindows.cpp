@@ -75,6 +75,8 @@ QMdiSubWindow *ReadyWindows::take(CalcKind kind)
     QPointer<QMdiSubWindow> &ready = m_ready[static_cast<int>(kind)];
     QMdiSubWindow *sub = ready ? ready.data() : build(kind);
     ready.clear();
+    // The caller names the frame once it is shown (see Kalmora::openCalculator).
+    sub->setWindowTitle(QString());
     m_area->addSubWindow(sub);
     return sub;
 }

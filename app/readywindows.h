@@ -38,6 +38,8 @@ public:
     void prepareAll(int delayMs);
     // A window of this kind in its initial state, in its frame, put in the
     // work area and not shown yet: built ahead or now. It is no longer kept here.
+    // The frame comes untitled: the work area lays a titled frame out at much
+    // greater cost, so the caller gives it its window's title once shown.
     QMdiSubWindow *take(CalcKind kind);
     // True when a window of that kind is waiting.
     bool isReady(CalcKind kind) const;
