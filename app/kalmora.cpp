@@ -181,6 +181,11 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->resize(m_mdi->viewport()->size());
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // The menu bar keeps the height it takes with a maximised window's
+    // buttons: the work area then keeps its size as windows open and close,
+    // and the windows built ahead are built at the size they are shown at.
+    QMenuBar *bar = menuBar();
+    bar->setMinimumHeight(qMax(bar->minimumHeight(), bar->sizeHint().height()));
     // Given last: the work area elides a frame's title each time it lays the
     // frame out, dozens of times while it maximises a window.
     sub->setWindowTitle(window->windowTitle());
@@ -197,8 +202,12 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 bool Kalmora::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_mdi->viewport()) {
-        if (event->type() == QEvent::Paint) {
-            m_mdi->viewport()->removeEventFilter(this);
+        // Windows are built ahead once the work area is first painted, and
+        // fitted again to each new size it takes from then on.
+        if (event->type() == QEvent::Paint && !m_areaPainted) {
+            m_areaPainted = true;
+            m_ready->prepareAll(kReadyDelayMs);
+        } else if (event->type() == QEvent::Resize && m_areaPainted) {
             m_ready->prepareAll(kReadyDelayMs);
         }
         return QMainWindow::eventFilter(watched, event);

@@ -61,6 +61,7 @@ private:
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
     ReadyWindows *m_ready;
+    bool m_areaPainted = false;   // the work area has been painted once
     QPointer<QMdiSubWindow> m_windows[std::size(kAllKinds)];   // indexed by kind
     int m_zoom = 100;
 };

@@ -30,42 +30,59 @@ void ReadyWindows::setEnabled(bool enabled)
         delete ready.data();
 }
 
+// Each call puts the work off again: it waits for the program to be idle.
 void ReadyWindows::prepareAll(int delayMs)
 {
-    if (m_enabled && !m_timer.isActive())
+    if (m_enabled)
         m_timer.start(delayMs);
 }
 
 QMdiSubWindow *ReadyWindows::build(CalcKind kind) const { return new CalcSubWindow(createCalcWindow(kind)); }
 
+// Lays the window out at the size it will be shown at, and paints it once
+// where nobody sees it: the sizes, fitted fonts, pictures and glyphs it needs
+// are all worked out before its menu command.
+void ReadyWindows::fit(CalcKind kind)
+{
+    QMdiSubWindow *sub = m_ready[static_cast<int>(kind)];
+    QWidget *window = sub->widget();
+    const QSize size = m_area->viewport()->size();
+    m_fittedTo[static_cast<int>(kind)] = size;
+    sub->resize(size);
+    window->resize(size);
+    if (!window->size().isEmpty()) {
+        QImage scratch(window->size(), QImage::Format_RGB32);
+        window->render(&scratch);
+    }
+}
+
 // One window per turn of the event loop, so that a key or a click waiting
-// meanwhile is held up by one window's building at most.
+// meanwhile is held up by one window's building at most. A waiting window
+// is fitted again when the work area has changed size since.
 void ReadyWindows::buildNext()
 {
     for (CalcKind kind : kAllKinds) {
-        const int k = static_cast<int>(kind);
-        if (m_ready[k] || (m_wanted && !m_wanted(kind)))
+        QPointer<QMdiSubWindow> &ready = m_ready[static_cast<int>(kind)];
+        if (ready) {
+            if (m_fittedTo[static_cast<int>(kind)] == m_area->viewport()->size())
+                continue;
+        } else if (m_wanted && !m_wanted(kind)) {
             continue;
-        QMdiSubWindow *sub = build(kind);
-        // Laid out at the size it will be shown at, and painted once where
-        // nobody sees it: the sizes, fitted fonts, pictures and glyphs it
-        // needs are all worked out before its menu command.
-        QWidget *window = sub->widget();
-        sub->resize(m_area->viewport()->size());
-        window->resize(m_area->viewport()->size());
-        if (!window->size().isEmpty()) {
-            QImage scratch(window->size(), QImage::Format_RGB32);
-            window->render(&scratch);
+        } else {
+            ready = build(kind);
+            m_built = true;
         }
-        m_ready[k] = sub;
+        fit(kind);
         m_timer.start(0);
         return;
     }
 #ifdef __GLIBC__
     // The painting off the screen borrowed a few megabytes, which the
     // allocator would otherwise keep for the life of the program.
-    malloc_trim(0);
+    if (m_built)
+        malloc_trim(0);
 #endif
+    m_built = false;
 }
 
 bool ReadyWindows::isReady(CalcKind kind) const { return m_ready[static_cast<int>(kind)]; }

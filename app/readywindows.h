@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <functional>
 #include <iterator>
@@ -33,8 +34,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // Builds a window of each wanted kind not ready yet, one per turn of the
-    // event loop, starting `delayMs` from now.
+    // Builds a window of each wanted kind not ready yet, and fits again those
+    // waiting at another size than the work area's, one per turn of the
+    // event loop, starting `delayMs` from now (from the last call).
     void prepareAll(int delayMs);
     // A window of this kind in its initial state, in its frame, put in the
     // work area and not shown yet: built ahead or now. It is no longer kept here.
@@ -47,14 +49,17 @@ public:
     bool isIdle() const { return !m_timer.isActive(); }
 
 private:
+    void fit(CalcKind kind);
     QMdiSubWindow *build(CalcKind kind) const;
     void buildNext();
 
     QMdiArea *m_area;
     QPointer<QMdiSubWindow> m_ready[std::size(kAllKinds)];   // indexed by kind
+    QSize m_fittedTo[std::size(kAllKinds)];                  // the work area's size when fitted
     std::function<bool(CalcKind)> m_wanted;
     QTimer m_timer;
     bool m_enabled = true;
+    bool m_built = false;   // since the memory was last given back
 };
 
 } // namespace kalmora

@@ -134,6 +134,9 @@ private slots:
         QCOMPARE(ahead.subWindow(kind)->isMaximized(), true);
         QCOMPARE(ahead.statusText(), onDemand.statusText());
         QCOMPARE(looks(ahead.calcWindow(kind)), looks(onDemand.calcWindow(kind)));
+        QCOMPARE(ahead.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
+        QCOMPARE(onDemand.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
+        QCOMPARE(ahead.windowTitle(), onDemand.windowTitle());
     }
 
     // The windows waiting are neither shown nor activated: not among the
@@ -164,6 +167,32 @@ private slots:
         QTRY_COMPARE(visibleSubWindows(main), QStringList());
         QCOMPARE(main.statusText(), kMenuBarText);
         QVERIFY(!main.mdiArea()->activeSubWindow() || !main.mdiArea()->activeSubWindow()->isVisible());
+    }
+
+    // A window waits at the size it will be shown at: the work area's once a
+    // window was maximised (the menu bar then holds its buttons, and keeps
+    // their height), and its new size when the main window is resized.
+    void waitingWindowsTakeTheSizeTheyAreShownAt()
+    {
+        Kalmora main;
+        showMain(main);
+        waitUntilReady(main);
+        openByMenu(main, CalcKind::Bancaire);
+        QTRY_VERIFY(main.readyWindows()->isIdle());
+        const QSize shown = main.calcWindow(CalcKind::Bancaire)->size();
+        main.subWindow(CalcKind::Bancaire)->close();
+        QTRY_VERIFY(!main.calcWindow(CalcKind::Bancaire));
+        QTRY_VERIFY(main.readyWindows()->isIdle());
+        QCOMPARE(main.mdiArea()->viewport()->size(), shown);
+        openByMenu(main, CalcKind::Commercial);
+        QCOMPARE(main.calcWindow(CalcKind::Commercial)->size(), shown);
+
+        main.resize(1000, 720);
+        QTRY_VERIFY(main.readyWindows()->isIdle());
+        QMdiSubWindow *waiting = main.readyWindows()->take(CalcKind::Financier);
+        QCOMPARE(waiting->widget()->size(), main.mdiArea()->viewport()->size());
+        QVERIFY(waiting->widget()->size() != shown);
+        waiting->close();
     }
 
     // What was typed in a closed window is not in the next one.
