@@ -6,8 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#ifdef __GLIBC__
-#include <malloc.h>
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
 #endif
 
 namespace kalmora {
@@ -50,10 +50,31 @@ void ReadyWindows::fit(CalcKind kind)
     m_fittedTo[static_cast<int>(kind)] = size;
     sub->resize(size);
     window->resize(size);
-    if (!window->size().isEmpty()) {
-        QImage scratch(window->size(), QImage::Format_RGB32);
-        window->render(&scratch);
+    if (!window->size().isEmpty())
+        paintOffScreen(window);
+}
+
+// The image painted into has memory of its own, handed back whole
+// afterwards: taken from the allocator, it would stay in the program's heap
+// for good, or, trimmed, cost page faults to the next window opened.
+void ReadyWindows::paintOffScreen(QWidget *window)
+{
+    const int stride = window->width() * 4;
+#ifdef Q_OS_UNIX
+    const size_t bytes = size_t(stride) * size_t(window->height());
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory != MAP_FAILED) {
+        {
+            QImage scratch(static_cast<uchar *>(memory), window->width(), window->height(), stride,
+                           QImage::Format_RGB32);
+            window->render(&scratch);
+        }
+        munmap(memory, bytes);
+        return;
     }
+#endif
+    QImage scratch(window->size(), QImage::Format_RGB32);
+    window->render(&scratch);
 }
 
 // One window per turn of the event loop, so that a key or a click waiting
@@ -70,19 +91,11 @@ void ReadyWindows::buildNext()
             continue;
         } else {
             ready = build(kind);
-            m_built = true;
         }
         fit(kind);
         m_timer.start(0);
         return;
     }
-#ifdef __GLIBC__
-    // The painting off the screen borrowed a few megabytes, which the
-    // allocator would otherwise keep for the life of the program.
-    if (m_built)
-        malloc_trim(0);
-#endif
-    m_built = false;
 }
 
 bool ReadyWindows::isReady(CalcKind kind) const { return m_ready[static_cast<int>(kind)]; }

@@ -17,6 +17,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 namespace kalmora {
 
@@ -50,6 +51,7 @@ public:
 
 private:
     void fit(CalcKind kind);
+    static void paintOffScreen(QWidget *window);
     QMdiSubWindow *build(CalcKind kind) const;
     void buildNext();
 
@@ -59,7 +61,6 @@ private:
     std::function<bool(CalcKind)> m_wanted;
     QTimer m_timer;
     bool m_enabled = true;
-    bool m_built = false;   // since the memory was last given back
 };
 
 } // namespace kalmora
