@@ -122,6 +122,22 @@ void KalmoraStyle::drawComplexControl(ComplexControl control, const QStyleOption
         drawFocusMark(*painter, subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2));
 }
 
+void KalmoraStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                                const QString &text, QPalette::ColorRole textRole) const
+{
+    // The Fusion style's way, which another base style may not share.
+    if (!m_keepsTexts || text.isEmpty() || !baseStyle() || baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0
+        || !LaidOutTexts::keeps(*painter, flags, text)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+    m_texts.draw(*painter, rect, flags, text);
+    painter->setPen(saved);
+}
+
 int KalmoraStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const
 {

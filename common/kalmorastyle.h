@@ -2,6 +2,8 @@
 // every page colour, and a menu bar reached from the keyboard.
 #pragma once
 
+#include "common/laidouttext.h"
+
 #include <QProxyStyle>
 
 namespace kalmora {
@@ -18,6 +20,18 @@ public:
                             const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    // Captions, labels, tabs and menu items: drawn as the Fusion style draws
+    // them, with each text laid out once (common/laidouttext.h).
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    // On by default; off, every text is laid out at each paint (for the
+    // tests that compare both ways).
+    void setKeepsTexts(bool keeps) { m_keepsTexts = keeps; }
+
+private:
+    mutable LaidOutTexts m_texts;
+    bool m_keepsTexts = true;
 };
 
 // The focus mark around `rect`: a black line under white dots, one pixel

@@ -1,0 +1,202 @@
+#include "common/laidouttext.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace kalmora {
+
+namespace {
+
+// The flags whose effect is reproduced here (tabs are left to the painter).
+constexpr int kKeptFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap | Qt::TextDontClip
+                           | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextExpandTabs
+                           | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
+
+} // namespace
+
+// One text laid out for one rectangle size: its lines, each with the point
+// (from the rectangle's top-left corner) it is drawn at.
+class LaidOutText {
+public:
+    LaidOutText(const QString &text, const QFont &font, const QSize &room, int flags, Qt::LayoutDirection direction);
+    void draw(QPainter &painter, const QPoint &corner) const;
+
+private:
+    QTextLayout m_layout;
+    std::vector<QPointF> m_origins;   // one per line
+    bool m_clips = false;             // the text overflows the rectangle: clip to it
+    QSize m_room;
+};
+
+// The painter's way: lines as wide as the rectangle when wrapping (else as
+// wide as they run), each line's top on a whole pixel, the font's leading
+// between lines, and no line laid out below the first one to reach the
+// rectangle's bottom unless the text is not clipped.
+LaidOutText::LaidOutText(const QString &text, const QFont &font, const QSize &room, int flags,
+                         Qt::LayoutDirection direction)
+    : m_layout(QString(text).replace(u'\n', QChar::LineSeparator), font), m_room(room)
+{
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignLeft);   // aligned here, line by line
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
+
+    const bool wrap = flags & Qt::TextWordWrap;
+    const bool clip = !(flags & Qt::TextDontClip);
+    const qreal lineWidth = wrap ? qMax<qreal>(0, room.width()) : 0x01000000;
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    m_layout.beginLayout();
+    for (;;) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = qMax(width, line.naturalTextWidth());
+        if (clip && height >= room.height())
+            break;
+    }
+    m_layout.endLayout();
+
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = room.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (room.height() - height) / 2;
+    qreal blockLeft = 0;
+    if (flags & Qt::AlignRight)
+        blockLeft = room.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        blockLeft = (room.width() - width) / 2;
+    m_clips = clip && !QRectF(QPointF(0, 0), QSizeF(room)).contains(QRectF(blockLeft, top, width, height));
+
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        const qreal advance = m_layout.lineAt(i).horizontalAdvance();
+        qreal left = 0;
+        if (flags & Qt::AlignRight)
+            left = room.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            left = (room.width() - advance) / 2;
+        m_origins.emplace_back(left, top);
+    }
+}
+
+void LaidOutText::draw(QPainter &painter, const QPoint &corner) const
+{
+    if (m_clips) {
+        painter.save();
+        painter.setClipRect(QRect(corner, m_room), Qt::IntersectClip);
+    }
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        m_layout.lineAt(i).draw(&painter, QPointF(corner) + m_origins[std::size_t(i)]);
+    if (m_clips)
+        painter.restore();
+}
+
+LaidOutTexts::LaidOutTexts(int capacity) : m_texts(capacity) {}
+
+LaidOutTexts::~LaidOutTexts() = default;
+
+namespace {
+
+// The text as the painter lays it out: with a mnemonic flag, each ampersand
+// taken out and the character after it kept ("&&" gives "&"). Nothing when a
+// mnemonic would be underlined, which is left to the painter.
+std::optional<QString> shownText(const QString &text, int flags)
+{
+    const bool hide = flags & Qt::TextHideMnemonic;
+    if (!(hide || (flags & Qt::TextShowMnemonic)) || !text.contains(u'&'))
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (++i == text.size())
+                break;
+            if (text.at(i) != u'&' && !hide)
+                return std::nullopt;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+// Left to right, forced so, given so by the painter, or found so in a text
+// with no right-to-left letter; nothing otherwise.
+std::optional<Qt::LayoutDirection> direction(const QPainter &painter, int flags, const QString &text)
+{
+    if (flags & Qt::TextForceRightToLeft)
+        return std::nullopt;
+    if (flags & Qt::TextForceLeftToRight)
+        return Qt::LeftToRight;
+    if (painter.layoutDirection() == Qt::RightToLeft)
+        return std::nullopt;
+    for (QChar c : text)
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return std::nullopt;
+    return painter.layoutDirection();
+}
+
+} // namespace
+
+std::optional<LaidOutTexts::Plain> LaidOutTexts::plain(const QPainter &painter, int flags, const QString &text)
+{
+    if (text.isEmpty() || (flags & ~kKeptFlags) || !painter.device())
+        return std::nullopt;
+    const QFont &font = painter.font();
+    if (font.underline() || font.overline() || font.strikeOut())
+        return std::nullopt;
+    for (QChar c : text)
+        if (c == u'\t' || c == u'\r' || c.unicode() == 0x9c)   // tabs, returns, length variants
+            return std::nullopt;
+    const std::optional<Qt::LayoutDirection> dir = direction(painter, flags, text);
+    const std::optional<QString> shown = dir ? shownText(text, flags) : std::nullopt;
+    if (!shown || shown->isEmpty())
+        return std::nullopt;
+    return Plain{*shown, *dir};
+}
+
+bool LaidOutTexts::keeps(const QPainter &painter, int flags, const QString &text)
+{
+    return plain(painter, flags, text).has_value();
+}
+
+void LaidOutTexts::draw(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    const std::optional<Plain> kept = plain(painter, flags, text);
+    if (!kept) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    const QPaintDevice *device = painter.device();
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6|%7x%8")
+                            .arg(painter.font().key())
+                            .arg(flags)
+                            .arg(int(kept->direction))
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(device->devicePixelRatio())
+                            .arg(device->logicalDpiX())
+                            .arg(device->logicalDpiY())
+                        + u'|' + text;
+    LaidOutText *laidOut = m_texts.object(key);
+    if (!laidOut) {
+        laidOut = new LaidOutText(kept->text, painter.font(), rect.size(), flags, kept->direction);
+        m_texts.insert(key, laidOut);
+    }
+    laidOut->draw(painter, rect.topLeft());
+}
+
+} // namespace kalmora

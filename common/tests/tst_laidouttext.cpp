@@ -1,0 +1,154 @@
+// Texts laid out once draw exactly the pixels the painter draws for the same
+// text, rectangle and flags, the first time and from the cache; the cases it
+// does not keep are left to the painter.
+#include "common/kalmorastyle.h"
+#include "common/laidouttext.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTest>
+
+using namespace kalmora;
+
+namespace {
+
+constexpr QSize kCanvas(260, 90);
+
+QImage canvas()
+{
+    QImage image(kCanvas, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 170));   // a tab page's blue: the text is seen smoothed over it
+    return image;
+}
+
+template <typename Draw>
+QImage painted(const QFont &font, Draw draw)
+{
+    QImage image = canvas();
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    draw(painter);
+    return image;
+}
+
+QFont boldFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(12);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+class TstLaidOutText : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsAsThePainter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("kept");   // laid out once, or left to the painter
+        const QRect label(10, 8, 200, 21);
+        const QRect box(12, 6, 150, 60);
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int right = Qt::AlignRight | Qt::AlignVCenter;
+        const int wrapped = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+        QTest::newRow("caption on the left") << QStringLiteral("Taux de TVA :") << label << left << false << true;
+        QTest::newRow("amount on the right") << QStringLiteral("1 234 567,89 F") << label << right << false << true;
+        QTest::newRow("bold title centred") << QStringLiteral("Calculs bancaires") << label
+                                            << int(Qt::AlignCenter) << true << true;
+        QTest::newRow("leading spaces kept") << QStringLiteral("   Montant HT") << label << left << false << true;
+        QTest::newRow("trailing spaces, right-aligned")
+            << QStringLiteral("Capital   ") << label << right << false << true;
+        QTest::newRow("explanation wrapped and centred")
+            << QStringLiteral("Veuillez entrer les nombres concernés (il faut au moins deux valeurs pour les calculs).")
+            << box << wrapped << false << true;
+        QTest::newRow("wrapped text taller than its box, clipped")
+            << QStringLiteral("Une explication bien plus longue que la case qui la montre, mot après mot, ligne "
+                              "après ligne, jusqu'à déborder largement en bas de la case.")
+            << QRect(12, 6, 120, 30) << wrapped << false << true;
+        QTest::newRow("two lines by line feed, bottom") << QStringLiteral("Jours\nà courir") << box
+                                                        << int(Qt::AlignLeft | Qt::AlignBottom) << false << true;
+        QTest::newRow("wider than its label, clipped")
+            << QStringLiteral("Un intitulé bien trop long pour sa place") << QRect(10, 8, 90, 21) << left << false << true;
+        QTest::newRow("not clipped when asked") << QStringLiteral("Un intitulé bien trop long pour sa place")
+                                                << QRect(10, 8, 90, 21) << int(left | Qt::TextDontClip) << false << true;
+        QTest::newRow("top, with a mnemonic flag and no ampersand")
+            << QStringLiteral("Valeur acquise") << label << int(Qt::AlignTop | Qt::TextShowMnemonic) << true << true;
+        QTest::newRow("mnemonic left to the painter")
+            << QStringLiteral("&Calculer") << label << int(left | Qt::TextShowMnemonic) << false << false;
+        QTest::newRow("tab left to the painter") << QStringLiteral("Code\t65") << label << left << false << false;
+        QTest::newRow("empty room") << QStringLiteral("Rien") << QRect(10, 8, 0, 0) << left << false << true;
+    }
+    void drawsAsThePainter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        QFETCH(int, flags);
+        QFETCH(bool, bold);
+        QFETCH(bool, kept);
+        const QFont font = bold ? boldFont() : QApplication::font();
+        const QImage expected = painted(font, [&](QPainter &p) { p.drawText(rect, flags, text); });
+        LaidOutTexts texts;
+        const QImage first = painted(font, [&](QPainter &p) { texts.draw(p, rect, flags, text); });
+        // From the cache, at another place: only the rectangle's size is kept.
+        const QRect moved = rect.translated(3, 5);
+        const QImage movedExpected = painted(font, [&](QPainter &p) { p.drawText(moved, flags, text); });
+        const QImage again = painted(font, [&](QPainter &p) { texts.draw(p, moved, flags, text); });
+        QCOMPARE(first, expected);
+        QCOMPARE(again, movedExpected);
+        QCOMPARE(texts.size(), kept ? 1 : 0);
+    }
+
+    // The same text in another font, size or flags is laid out anew.
+    void keyedByFontSizeAndFlags()
+    {
+        LaidOutTexts texts;
+        const QString text = QStringLiteral("Taux réel");
+        const QRect rect(4, 4, 120, 20);
+        auto both = [&](const QFont &font, const QRect &r, int flags) {
+            const QImage expected = painted(font, [&](QPainter &p) { p.drawText(r, flags, text); });
+            const QImage drawn = painted(font, [&](QPainter &p) { texts.draw(p, r, flags, text); });
+            QCOMPARE(drawn, expected);
+        };
+        both(QApplication::font(), rect, Qt::AlignLeft);
+        both(boldFont(), rect, Qt::AlignLeft);
+        both(QApplication::font(), rect.adjusted(0, 0, 60, 10), Qt::AlignLeft);
+        both(QApplication::font(), rect, Qt::AlignRight | Qt::AlignBottom);
+        QCOMPARE(texts.size(), 4);
+    }
+
+    // The program's style draws item texts (captions, tabs, menu items) as
+    // the Fusion style does, colour role included.
+    void styleDrawsItemTextsAsFusion()
+    {
+        QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        QVERIFY(fusion);
+        KalmoraStyle style;
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        const QRect rect(8, 8, 180, 40);
+        const QString text = QStringLiteral("Tension, résistance, intensité, puissance");
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        for (QPalette::ColorRole role : {QPalette::NoRole, QPalette::WindowText}) {
+            const QImage expected = painted(QApplication::font(), [&](QPainter &p) {
+                fusion->drawItemText(&p, rect, flags, palette, true, text, role);
+            });
+            const QImage drawn = painted(QApplication::font(), [&](QPainter &p) {
+                style.drawItemText(&p, rect, flags, palette, true, text, role);
+                QCOMPARE(p.pen().color(), QColor(Qt::white));   // the pen given back
+            });
+            QCOMPARE(drawn, expected);
+        }
+        delete fusion;
+    }
+};
+
+QTEST_MAIN(TstLaidOutText)
+#include "tst_laidouttext.moc"
