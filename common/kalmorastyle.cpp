@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <QVarLengthArray>
+#include <functional>
 #include <QHashFunctions>
 
 namespace kalmora {
@@ -33,37 +34,117 @@ void drawFocusMark(QPainter &painter, const QRect &rect)
 namespace {
 
 // The panels of text boxes and the marks of option buttons and check boxes
-// are drawn with rounded, smoothed outlines, costly for something that looks
-// the same in every control of a size and state: each is drawn once into a
-// picture and copied from then on.
+// are drawn with rounded, smoothed outlines, the scroll bars with gradients:
+// costly for something that looks the same in every control of a
+// size and state. Each is drawn once into a picture and copied from then on.
 bool drawnFromPicture(QStyle::PrimitiveElement element)
 {
     return element == QStyle::PE_PanelLineEdit || element == QStyle::PE_IndicatorRadioButton
            || element == QStyle::PE_IndicatorCheckBox;
 }
 
-// The key names everything the drawing depends on, the palette's colours
-// included; empty when a brush is not a plain colour.
-QString pictureKey(QStyle::PrimitiveElement element, const QStyleOption &option, qreal ratio)
+using KeyParts = QVarLengthArray<uint, 48>;
+
+// What every option tells: its size, state, direction and palette colours;
+// false when a brush is not a plain colour.
+bool addOptionParts(KeyParts &parts, const QStyleOption &option, qreal ratio)
 {
-    QVarLengthArray<uint, 40> parts{uint(element),      uint(option.rect.width()), uint(option.rect.height()), uint(option.state),
-                      uint(option.direction), uint(qRound(ratio * 100))};
-    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
-        for (uint part : {uint(frame->lineWidth), uint(frame->midLineWidth), uint(frame->features)})
-            parts.append(part);
+    for (uint part : {uint(option.type), uint(option.rect.width()), uint(option.rect.height()), uint(option.state),
+                      uint(option.direction), uint(qRound(ratio * 100))})
+        parts.append(part);
     const QPalette::ColorGroup group = option.palette.currentColorGroup();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const QBrush &brush = option.palette.brush(group, QPalette::ColorRole(role));
         if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-            return {};
+            return false;
         parts.append(brush.color().rgba());
     }
+    return true;
+}
+
+// The parts of the options whose drawing is kept, beyond the common ones;
+// false for any other kind of option.
+bool addOwnParts(KeyParts &parts, const QStyleOption &option)
+{
+    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option)) {
+        for (uint part : {uint(frame->lineWidth), uint(frame->midLineWidth), uint(frame->features),
+                          uint(frame->frameShape)})
+            parts.append(part);
+        return true;
+    }
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(&option)) {
+        // Only the mark is drawn: no text or icon.
+        parts.append(uint(button->features));
+        return button->text.isEmpty() && button->icon.isNull();
+    }
+    if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(&option)) {
+        for (uint part : {uint(slider->subControls), uint(slider->activeSubControls), uint(slider->orientation),
+                          uint(slider->minimum), uint(slider->maximum), uint(slider->sliderPosition),
+                          uint(slider->sliderValue), uint(slider->singleStep), uint(slider->pageStep),
+                          uint(slider->upsideDown), uint(slider->tickPosition), uint(slider->tickInterval),
+                          uint(slider->notchTarget * 100), uint(slider->dialWrapping)})
+            parts.append(part);
+        return true;
+    }
+    return false;
+}
+
+// The key names everything the drawing depends on; empty when the drawing
+// is not kept.
+QString pictureKey(uint element, const QStyleOption &option, qreal ratio)
+{
+    KeyParts parts{element};
+    if (!addOptionParts(parts, option, ratio) || !addOwnParts(parts, option))
+        return {};
     // The element and size in clear, the rest as a 64-bit digest.
-    return QStringLiteral("kalmora-pe-%1-%2x%3-%4")
-        .arg(parts[0])
-        .arg(parts[1])
-        .arg(parts[2])
+    return QStringLiteral("kalmora-pic-%1-%2x%3-%4")
+        .arg(element, 0, 16)
+        .arg(option.rect.width())
+        .arg(option.rect.height())
         .arg(quint64(qHashBits(parts.constData(), parts.size() * sizeof(uint))), 0, 16);
+}
+
+// Only where the picture lands pixel for pixel where the drawing would.
+bool picturesFit(const QPainter &painter, const QRect &rect)
+{
+    return painter.device() && painter.worldTransform().type() <= QTransform::TxTranslate && painter.opacity() == 1.0
+           && painter.compositionMode() == QPainter::CompositionMode_SourceOver && !rect.isEmpty()
+           && rect.width() <= 2000 && rect.height() <= 2000;
+}
+
+// The option moved to the picture's corner, as its own kind.
+template <typename Option>
+void drawMoved(const QStyleOption &option, const std::function<void(const QStyleOption *)> &draw)
+{
+    Option moved(*qstyleoption_cast<const Option *>(&option));
+    moved.rect.moveTopLeft(QPoint(0, 0));
+    draw(&moved);
+}
+
+// Draws `draw` (given the option moved to the picture's corner) from the
+// cached picture for `key`, drawing the picture first if needed.
+void paintFromPicture(QPainter &painter, const QString &key, const QStyleOption &option,
+                      const std::function<void(QPainter &, const QStyleOption *)> &draw)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        const qreal ratio = painter.device()->devicePixelRatio();
+        picture = QPixmap(option.rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter drawing(&picture);
+        drawing.setFont(painter.font());
+        auto inPicture = [&](const QStyleOption *moved) { draw(drawing, moved); };
+        if (option.type == QStyleOption::SO_Frame)
+            drawMoved<QStyleOptionFrame>(option, inPicture);
+        else if (option.type == QStyleOption::SO_Button)
+            drawMoved<QStyleOptionButton>(option, inPicture);
+        else if (option.type == QStyleOption::SO_Slider)
+            drawMoved<QStyleOptionSlider>(option, inPicture);
+        drawing.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(option.rect.topLeft(), picture);
 }
 
 } // namespace
@@ -75,49 +156,33 @@ void KalmoraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawFocusMark(*painter, option->rect);
         return;
     }
-    // Only where the picture lands pixel for pixel where the drawing would.
-    const bool plain = painter->device() && painter->worldTransform().type() <= QTransform::TxTranslate
-                       && painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!drawnFromPicture(element) || !plain || option->rect.isEmpty() || option->rect.width() > 2000
-        || option->rect.height() > 2000) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QString key = pictureKey(element, *option, ratio);
+    const QString key = drawnFromPicture(element) && picturesFit(*painter, option->rect)
+                            ? pictureKey(uint(element), *option, painter->device()->devicePixelRatio())
+                            : QString();
     if (key.isEmpty()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(option->rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter drawing(&picture);
-        QStyleOption *moved = nullptr;
-        QStyleOptionFrame frame;
-        QStyleOption plainOption;
-        if (const auto *f = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            frame = *f;
-            moved = &frame;
-        } else {
-            plainOption = *option;
-            moved = &plainOption;
-        }
-        moved->rect.moveTopLeft(QPoint(0, 0));
-        drawing.setFont(painter->font());
+    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
         QProxyStyle::drawPrimitive(element, moved, &drawing, widget);
-        drawing.end();
-        QPixmapCache::insert(key, picture);
-    }
-    painter->drawPixmap(option->rect.topLeft(), picture);
+    });
 }
 
 void KalmoraStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A scroll bar is drawn from its own corner, where it stands in its widget.
+    const QString key = control == CC_ScrollBar && option->rect.topLeft() == QPoint(0, 0)
+                                && picturesFit(*painter, option->rect)
+                            ? pictureKey(0x20000u + uint(control), *option, painter->device()->devicePixelRatio())
+                            : QString();
+    if (key.isEmpty()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    } else {
+        paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(moved), &drawing, widget);
+        });
+    }
     if (control == CC_ScrollBar && (option->state & State_HasFocus))
         drawFocusMark(*painter, subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2));
 }

@@ -1,0 +1,141 @@
+// The controls the program's style draws from cached pictures (text-box
+// panels, option-button and check-box marks, scroll bars) look as
+// the Fusion style draws them, in each state, the first time and from the
+// cache.
+#include "common/kalmorastyle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace kalmora;
+
+Q_DECLARE_METATYPE(std::function<void(const QStyle &, QPainter &)>)
+
+namespace {
+
+using Drawing = std::function<void(const QStyle &, QPainter &)>;
+
+// What the control's widget shows: the drawing is clipped to the widget, as
+// a widget's painting is (the style may draw a little beyond a scroll bar).
+QImage painted(const QStyle &style, const Drawing &draw, const QRect &widget = QRect(0, 0, 140, 80))
+{
+    QImage image(QSize(140, 80), QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 0));   // an olive page: the smoothed edges show over it
+    QPainter painter(&image);
+    painter.setClipRect(widget);
+    draw(style, painter);
+    return image;
+}
+
+// The largest difference of one colour channel between two images.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+template <typename Option>
+Option initialised(const QRect &rect, QStyle::State state)
+{
+    Option option;
+    option.rect = rect;
+    option.state = state | QStyle::State_Enabled;
+    option.palette = QApplication::palette();
+    return option;
+}
+
+Drawing primitive(QStyle::PrimitiveElement element, std::function<QStyleOption *()> make)
+{
+    return [element, make](const QStyle &style, QPainter &painter) {
+        std::unique_ptr<QStyleOption> option(make());
+        style.drawPrimitive(element, option.get(), &painter);
+    };
+}
+
+} // namespace
+
+class TstStylePictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void looksAsFusion_data()
+    {
+        QTest::addColumn<Drawing>("draw");
+        QTest::addColumn<QRect>("widget");
+        const QRect page(0, 0, 140, 80);
+        const QRect box(10, 10, 110, 24);
+        const QRect mark(20, 20, 16, 16);
+        auto frame = [box](QStyle::State state) {
+            return [box, state]() -> QStyleOption * {
+                auto *o = new QStyleOptionFrame(initialised<QStyleOptionFrame>(box, state));
+                o->lineWidth = 1;
+                return o;
+            };
+        };
+        auto button = [mark](QStyle::State state) {
+            return [mark, state]() -> QStyleOption * {
+                return new QStyleOptionButton(initialised<QStyleOptionButton>(mark, state));
+            };
+        };
+        QTest::newRow("text box") << primitive(QStyle::PE_PanelLineEdit, frame({})) << page;
+        QTest::newRow("text box with the focus")
+            << primitive(QStyle::PE_PanelLineEdit, frame(QStyle::State_HasFocus)) << page;
+        QTest::newRow("option button off") << primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_Off))
+                                           << page;
+        QTest::newRow("option button on") << primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_On))
+                                          << page;
+        QTest::newRow("check box off") << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_Off)) << page;
+        QTest::newRow("check box on") << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On)) << page;
+        QTest::newRow("check box pressed")
+            << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On | QStyle::State_Sunken)) << page;
+        for (int position : {0, 7, 14}) {
+            QTest::newRow(qPrintable(QStringLiteral("counter's scroll bar at %1").arg(position)))
+                << Drawing([position](const QStyle &style, QPainter &painter) {
+                       // At its corner, as in its widget.
+                       auto o = initialised<QStyleOptionSlider>(QRect(0, 0, 16, 60), {});
+                       o.orientation = Qt::Vertical;
+                       o.minimum = 0;
+                       o.maximum = 14;
+                       o.sliderPosition = o.sliderValue = position;
+                       o.singleStep = 1;
+                       o.pageStep = 1;
+                       o.subControls = QStyle::SC_All;
+                       style.drawComplexControl(QStyle::CC_ScrollBar, &o, &painter);
+                   })
+                << QRect(0, 0, 16, 60);
+        }
+    }
+    void looksAsFusion()
+    {
+        QFETCH(Drawing, draw);
+        QFETCH(QRect, widget);
+        QPixmapCache::clear();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        const QImage expected = painted(*fusion, draw, widget);
+        const QImage first = painted(style, draw, widget);
+        const QImage cached = painted(style, draw, widget);
+        QVERIFY(expected != painted(*fusion, [](const QStyle &, QPainter &) {}, widget));   // something was drawn
+        // Smoothed edges drawn over a clear picture, then over the page,
+        // may round one step apart from edges drawn on the page itself.
+        QVERIFY2(largestDifference(first, expected) <= 1, qPrintable(QString::number(largestDifference(first, expected))));
+        QCOMPARE(cached, first);
+    }
+};
+
+QTEST_MAIN(TstStylePictures)
+#include "tst_stylepictures.moc"
