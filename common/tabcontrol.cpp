@@ -102,12 +102,12 @@ void TabControl::paintEvent(QPaintEvent *event)
             m_backdrop(painter, strip);
     }
     painter.fillRect(body, m_colour);
-    painter.setPen(Qt::white);
-    painter.drawLine(body.topLeft(), body.bottomLeft());
-    painter.drawLine(body.topLeft(), body.topRight());
-    painter.setPen(Qt::black);
-    painter.drawLine(body.topRight(), body.bottomRight());
-    painter.drawLine(body.bottomLeft(), body.bottomRight());
+    // Its edges, one pixel wide, filled as thin rectangles (the pixels of
+    // drawn lines, more cheaply): white left and top, black right and bottom.
+    painter.fillRect(QRect(body.left(), body.top(), 1, body.height()), Qt::white);
+    painter.fillRect(QRect(body.left(), body.top(), body.width(), 1), Qt::white);
+    painter.fillRect(QRect(body.right(), body.top(), 1, body.height()), Qt::black);
+    painter.fillRect(QRect(body.left(), body.bottom(), body.width(), 1), Qt::black);
 }
 
 } // namespace kalmora
