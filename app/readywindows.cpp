@@ -2,6 +2,7 @@
 #include "app/calcfactory.h"
 #include "app/calcwindow.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,6 +55,20 @@ void ReadyWindows::fit(CalcKind kind)
         paintOffScreen(window);
 }
 
+// The toolkit makes an accessibility object for each control the first time
+// it is shown, whether a screen reader listens or not: made here, they are
+// only looked up when the window is shown.
+void ReadyWindows::prepareAccessibility(QMdiSubWindow *sub)
+{
+#if QT_CONFIG(accessibility)
+    QAccessible::queryAccessibleInterface(sub);
+    for (QWidget *widget : sub->findChildren<QWidget *>())
+        QAccessible::queryAccessibleInterface(widget);
+#else
+    Q_UNUSED(sub);
+#endif
+}
+
 // The image painted into has memory of its own, handed back whole
 // afterwards: taken from the allocator, it would stay in the program's heap
 // for good, or, trimmed, cost page faults to the next window opened.
@@ -91,6 +106,7 @@ void ReadyWindows::buildNext()
             continue;
         } else {
             ready = build(kind);
+            prepareAccessibility(ready);
         }
         fit(kind);
         m_timer.start(0);

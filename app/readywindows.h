@@ -52,6 +52,7 @@ public:
 private:
     void fit(CalcKind kind);
     static void paintOffScreen(QWidget *window);
+    static void prepareAccessibility(QMdiSubWindow *sub);
     QMdiSubWindow *build(CalcKind kind) const;
     void buildNext();
 
