@@ -7,12 +7,20 @@
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <QVarLengthArray>
-#include <functional>
 #include <QHashFunctions>
+#include <functional>
 
 namespace kalmora {
 
 KalmoraStyle::KalmoraStyle() = default;
+
+// Pictures and kept texts are made for the Fusion style's drawing, which
+// depends on nothing but its options; another style may animate its controls
+// or draw its texts its own way.
+bool KalmoraStyle::overFusion() const
+{
+    return baseStyle() && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
+}
 
 void drawFocusMark(QPainter &painter, const QRect &rect)
 {
@@ -156,7 +164,7 @@ void KalmoraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawFocusMark(*painter, option->rect);
         return;
     }
-    const QString key = drawnFromPicture(element) && picturesFit(*painter, option->rect)
+    const QString key = drawnFromPicture(element) && overFusion() && picturesFit(*painter, option->rect)
                             ? pictureKey(uint(element), *option, painter->device()->devicePixelRatio())
                             : QString();
     if (key.isEmpty()) {
@@ -172,7 +180,7 @@ void KalmoraStyle::drawComplexControl(ComplexControl control, const QStyleOption
                                       const QWidget *widget) const
 {
     // A scroll bar is drawn from its own corner, where it stands in its widget.
-    const QString key = control == CC_ScrollBar && option->rect.topLeft() == QPoint(0, 0)
+    const QString key = control == CC_ScrollBar && option->rect.topLeft() == QPoint(0, 0) && overFusion()
                                 && picturesFit(*painter, option->rect)
                             ? pictureKey(0x20000u + uint(control), *option, painter->device()->devicePixelRatio())
                             : QString();
@@ -191,8 +199,7 @@ void KalmoraStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
                                 const QString &text, QPalette::ColorRole textRole) const
 {
     // The Fusion style's way, which another base style may not share.
-    if (!m_keepsTexts || text.isEmpty() || !baseStyle() || baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0
-        || !LaidOutTexts::keeps(*painter, flags, text)) {
+    if (!m_keepsTexts || text.isEmpty() || !overFusion() || !LaidOutTexts::keeps(*painter, flags, text)) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }

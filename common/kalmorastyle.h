@@ -30,6 +30,8 @@ public:
     void setKeepsTexts(bool keeps) { m_keepsTexts = keeps; }
 
 private:
+    bool overFusion() const;
+
     mutable LaidOutTexts m_texts;
     bool m_keepsTexts = true;
 };

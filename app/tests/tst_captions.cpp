@@ -37,6 +37,7 @@ private slots:
         setUpApplication(*qApp);
         QSettings().clear();
         QVERIFY(programStyle());
+        QCOMPARE(programStyle()->baseStyle()->name(), QStringLiteral("fusion"));   // where texts are kept
     }
     void cleanup() { programStyle()->setKeepsTexts(true); }
 

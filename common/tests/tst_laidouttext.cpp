@@ -131,6 +131,7 @@ private slots:
         QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
         QVERIFY(fusion);
         KalmoraStyle style;
+        QCOMPARE(style.baseStyle()->name(), QStringLiteral("fusion"));   // where texts are kept
         QPalette palette;
         palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
         const QRect rect(8, 8, 180, 40);

@@ -70,7 +70,13 @@ Drawing primitive(QStyle::PrimitiveElement element, std::function<QStyleOption *
 class TstStylePictures : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Pictures are kept over the Fusion style only: the comparisons
+        // below would otherwise compare a style with itself.
+        QCOMPARE(KalmoraStyle().baseStyle()->name(), QStringLiteral("fusion"));
+    }
 
     void looksAsFusion_data()
     {
