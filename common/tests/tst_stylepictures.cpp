@@ -57,12 +57,11 @@ Option initialised(const QRect &rect, QStyle::State state)
     return option;
 }
 
-Drawing primitive(QStyle::PrimitiveElement element, std::function<QStyleOption *()> make)
+// Draws `element` with a copy of `option`, kept by value in its own kind.
+template <typename Option>
+Drawing primitive(QStyle::PrimitiveElement element, const Option &option)
 {
-    return [element, make](const QStyle &style, QPainter &painter) {
-        std::unique_ptr<QStyleOption> option(make());
-        style.drawPrimitive(element, option.get(), &painter);
-    };
+    return [element, option](const QStyle &style, QPainter &painter) { style.drawPrimitive(element, &option, &painter); };
 }
 
 } // namespace
@@ -86,17 +85,11 @@ private slots:
         const QRect box(10, 10, 110, 24);
         const QRect mark(20, 20, 16, 16);
         auto frame = [box](QStyle::State state) {
-            return [box, state]() -> QStyleOption * {
-                auto *o = new QStyleOptionFrame(initialised<QStyleOptionFrame>(box, state));
-                o->lineWidth = 1;
-                return o;
-            };
+            auto o = initialised<QStyleOptionFrame>(box, state);
+            o.lineWidth = 1;
+            return o;
         };
-        auto button = [mark](QStyle::State state) {
-            return [mark, state]() -> QStyleOption * {
-                return new QStyleOptionButton(initialised<QStyleOptionButton>(mark, state));
-            };
-        };
+        auto button = [mark](QStyle::State state) { return initialised<QStyleOptionButton>(mark, state); };
         QTest::newRow("text box") << primitive(QStyle::PE_PanelLineEdit, frame({})) << page;
         QTest::newRow("text box with the focus")
             << primitive(QStyle::PE_PanelLineEdit, frame(QStyle::State_HasFocus)) << page;
