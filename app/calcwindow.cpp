@@ -33,6 +33,7 @@ CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind
     m_tabs->setBackdrop([this](QPainter &painter, const QRect &area) {
         const QPoint corner = m_tabs->pos();
         painter.save();
+        painter.setClipRect(area);
         painter.translate(-corner);
         paintBackground(painter, area.translated(corner));
         painter.restore();
@@ -287,9 +288,13 @@ void CalcWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The exposed part is often a ring around the tab control: its own
-    // rectangles, not their bounding box, say which tiles to fill.
-    for (const QRect &area : event->region())
+    // rectangles, not their bounding box, say which tiles to fill. Each is
+    // filled clipped to its rectangle alone: under the ring's clip, the
+    // painter would clip every tile row by row.
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
         paintBackground(painter, area);
+    }
 }
 
 } // namespace kalmora

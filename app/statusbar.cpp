@@ -4,6 +4,8 @@
 #include "common/twips.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 
@@ -14,7 +16,48 @@ namespace kalmora {
 namespace {
 constexpr int kTextPanelMinTwips = 6440;
 constexpr int kPanelTwips = 1000;
-}
+
+constexpr qsizetype kKeptSizes = 16;   // status texts measured and kept
+
+// The status text's panel, as wide as its text. The program shows a handful
+// of texts over and over, at each window opened: each is measured once, not
+// at each change, until the font or the style change.
+class TextPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return measured(m_sizeHints, [this] { return QLabel::sizeHint(); }); }
+    QSize minimumSizeHint() const override
+    {
+        return measured(m_minimumSizeHints, [this] { return QLabel::minimumSizeHint(); });
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            m_sizeHints.clear();
+            m_minimumSizeHints.clear();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    template <typename Measure>
+    QSize measured(QHash<QString, QSize> &sizes, Measure measure) const
+    {
+        const auto found = sizes.constFind(text());
+        if (found != sizes.cend())
+            return *found;
+        if (sizes.size() >= kKeptSizes)
+            sizes.clear();
+        return *sizes.insert(text(), measure());
+    }
+
+    mutable QHash<QString, QSize> m_sizeHints;
+    mutable QHash<QString, QSize> m_minimumSizeHints;
+};
+} // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent), m_clock(new QTimer(this)), m_locks(new LockWatch(this))
@@ -24,7 +67,7 @@ StatusBar::StatusBar(QWidget *parent)
     const QString labels[6] = {QStringLiteral(" "), QString(), QString(),
                                QStringLiteral("NUM"), QStringLiteral("MAJ"), QStringLiteral("DEFIL")};
     for (int i = 0; i < 6; ++i) {
-        auto *label = new QLabel(labels[i], this);
+        auto *label = i == 0 ? new TextPanel(labels[i], this) : new QLabel(labels[i], this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i == 0) {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <utility>
+#include <vector>
 
 namespace kalmora {
 
@@ -252,7 +254,7 @@ Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {
 // The title stands in a gap of the top line, the border runs through the
 // middle of the title's height: two lines of one pixel, a dark one and a
 // white one just inside it, in the manner of the old etched frames.
-void Frame::paintEvent(QPaintEvent *)
+void Frame::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -260,12 +262,13 @@ void Frame::paintEvent(QPaintEvent *)
     const QRect outer(0, top, width() - 2, height() - top - 2);
     const QString caption = title();
     const int textLeft = metrics.averageCharWidth();
-    const int gap = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4;
+    const int gap = caption.isEmpty() ? 0 : captionWidth() + 4;
     // Lines one pixel wide, filled as thin rectangles: the same pixels as
     // drawn lines, at a fraction of the cost.
+    std::vector<std::pair<QRect, QColor>> lines;
     auto border = [&](const QRect &r, const QColor &colour) {
         auto line = [&](int x1, int y1, int x2, int y2) {
-            painter.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), colour);
+            lines.emplace_back(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), colour);
         };
         const int gapLeft = r.left() + textLeft - 2;
         if (gap > 0) {
@@ -280,11 +283,41 @@ void Frame::paintEvent(QPaintEvent *)
     };
     border(outer.translated(1, 1), Qt::white);
     border(outer, QColor(64, 64, 64));
-    if (!caption.isEmpty()) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(QRect(textLeft, 0, gap, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         caption);
+    // The exposed part is the frame less the controls in it that paint
+    // themselves whole: each of its rectangles that the lines cross is
+    // painted clipped to itself alone, which spares the painter clipping
+    // each line row by row.
+    for (const QRect &area : event->region()) {
+        bool clipped = false;
+        for (const auto &[line, colour] : lines) {
+            if (!line.intersects(area))
+                continue;
+            if (!clipped) {
+                painter.setClipRect(area);
+                clipped = true;
+            }
+            painter.fillRect(line & area, colour);
+        }
     }
+    if (!caption.isEmpty()) {
+        painter.setClipping(false);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        // Through the style, which keeps the caption laid out between paints.
+        style()->drawItemText(&painter, QRect(textLeft, 0, gap, metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), true, caption);
+    }
+}
+
+int Frame::captionWidth() const
+{
+    const QString caption = title();
+    if (caption != m_measuredCaption || font() != m_measuredFont || logicalDpiX() != m_measuredDpi) {
+        m_measuredCaption = caption;
+        m_measuredFont = font();
+        m_measuredDpi = logicalDpiX();
+        m_captionWidth = fontMetrics().horizontalAdvance(caption);
+    }
+    return m_captionWidth;
 }
 
 ShapeBox::ShapeBox(QWidget *parent, const QColor &color, bool filled)

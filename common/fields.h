@@ -95,6 +95,15 @@ public:
     explicit Frame(const QString &title, QWidget *parent = nullptr);
 protected:
     void paintEvent(QPaintEvent *event) override;
+private:
+    int captionWidth() const;
+
+    // The caption's width, measured again only when its text, font or
+    // screen resolution change.
+    mutable QString m_measuredCaption;
+    mutable QFont m_measuredFont;
+    mutable int m_measuredDpi = 0;
+    mutable int m_captionWidth = 0;
 };
 
 // A filled or outlined rectangle (also used for lines): its colour is the

@@ -16,8 +16,8 @@ namespace {
 
 // The flags whose effect is reproduced here (tabs are left to the painter).
 constexpr int kKeptFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextWordWrap | Qt::TextDontClip
-                           | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextExpandTabs
-                           | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
+                           | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextHideMnemonic
+                           | Qt::TextExpandTabs | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
 
 } // namespace
 
@@ -25,7 +25,8 @@ constexpr int kKeptFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Q
 // (from the rectangle's top-left corner) it is drawn at.
 class LaidOutText {
 public:
-    LaidOutText(const QString &text, const QFont &font, const QSize &room, int flags, Qt::LayoutDirection direction);
+    LaidOutText(const QString &text, const QList<int> &underlined, const QFont &font, const QSize &room, int flags,
+                Qt::LayoutDirection direction);
     void draw(QPainter &painter, const QPoint &corner) const;
 
 private:
@@ -38,9 +39,10 @@ private:
 // The painter's way: lines as wide as the rectangle when wrapping (else as
 // wide as they run), each line's top on a whole pixel, the font's leading
 // between lines, and no line laid out below the first one to reach the
-// rectangle's bottom unless the text is not clipped.
-LaidOutText::LaidOutText(const QString &text, const QFont &font, const QSize &room, int flags,
-                         Qt::LayoutDirection direction)
+// rectangle's bottom unless the text is not clipped. A shown mnemonic is
+// underlined, one character long.
+LaidOutText::LaidOutText(const QString &text, const QList<int> &underlined, const QFont &font, const QSize &room,
+                         int flags, Qt::LayoutDirection direction)
     : m_layout(QString(text).replace(u'\n', QChar::LineSeparator), font), m_room(room)
 {
     QTextOption option;
@@ -48,6 +50,17 @@ LaidOutText::LaidOutText(const QString &text, const QFont &font, const QSize &ro
     option.setAlignment(Qt::AlignLeft);   // aligned here, line by line
     m_layout.setTextOption(option);
     m_layout.setCacheEnabled(true);
+    if (!underlined.isEmpty()) {
+        QList<QTextLayout::FormatRange> formats;
+        for (int at : underlined) {
+            QTextLayout::FormatRange range;
+            range.start = at;
+            range.length = 1;
+            range.format.setFontUnderline(true);
+            formats.append(range);
+        }
+        m_layout.setFormats(formats);
+    }
 
     const bool wrap = flags & Qt::TextWordWrap;
     const bool clip = !(flags & Qt::TextDontClip);
@@ -111,26 +124,28 @@ LaidOutTexts::~LaidOutTexts() = default;
 
 namespace {
 
-// The text as the painter lays it out: with a mnemonic flag, each ampersand
-// taken out and the character after it kept ("&&" gives "&"). Nothing when a
-// mnemonic would be underlined, which is left to the painter.
-std::optional<QString> shownText(const QString &text, int flags)
+// The text as the painter lays it out: line feeds made spaces on a single
+// line; with a mnemonic flag, each ampersand taken out and the character
+// after it kept ("&&" gives "&"), that character underlined unless hidden.
+void showText(const QString &text, int flags, QString &shown, QList<int> &underlined)
 {
+    shown = text;
+    if (flags & Qt::TextSingleLine)
+        shown.replace(u'\n', u' ');
     const bool hide = flags & Qt::TextHideMnemonic;
     if (!(hide || (flags & Qt::TextShowMnemonic)) || !text.contains(u'&'))
-        return text;
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&') {
-            if (++i == text.size())
+        return;
+    const QString from = shown;
+    shown.clear();
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        if (from.at(i) == u'&') {
+            if (++i == from.size())
                 break;
-            if (text.at(i) != u'&' && !hide)
-                return std::nullopt;
+            if (from.at(i) != u'&' && !hide)
+                underlined.append(int(shown.size()));
         }
-        shown += text.at(i);
+        shown += from.at(i);
     }
-    return shown;
 }
 
 // Left to right, forced so, given so by the painter, or found so in a text
@@ -162,10 +177,13 @@ std::optional<LaidOutTexts::Plain> LaidOutTexts::plain(const QPainter &painter, 
         if (c == u'\t' || c == u'\r' || c.unicode() == 0x9c)   // tabs, returns, length variants
             return std::nullopt;
     const std::optional<Qt::LayoutDirection> dir = direction(painter, flags, text);
-    const std::optional<QString> shown = dir ? shownText(text, flags) : std::nullopt;
-    if (!shown || shown->isEmpty())
+    if (!dir)
         return std::nullopt;
-    return Plain{*shown, *dir};
+    Plain kept{QString(), {}, *dir};
+    showText(text, flags, kept.text, kept.underlined);
+    if (kept.text.isEmpty())
+        return std::nullopt;
+    return kept;
 }
 
 bool LaidOutTexts::keeps(const QPainter &painter, int flags, const QString &text)
@@ -181,20 +199,14 @@ void LaidOutTexts::draw(QPainter &painter, const QRect &rect, int flags, const Q
         return;
     }
     const QPaintDevice *device = painter.device();
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6|%7x%8")
-                            .arg(painter.font().key())
-                            .arg(flags)
-                            .arg(int(kept->direction))
-                            .arg(rect.width())
-                            .arg(rect.height())
-                            .arg(device->devicePixelRatio())
-                            .arg(device->logicalDpiX())
-                            .arg(device->logicalDpiY())
-                        + u'|' + text;
+    // Only texts laid out left to right are kept: the direction needs no
+    // place in the key.
+    Key key{text, painter.font(), flags, rect.size(), device->devicePixelRatio(), device->logicalDpiX(),
+            device->logicalDpiY()};
     LaidOutText *laidOut = m_texts.object(key);
     if (!laidOut) {
-        laidOut = new LaidOutText(kept->text, painter.font(), rect.size(), flags, kept->direction);
-        m_texts.insert(key, laidOut);
+        laidOut = new LaidOutText(kept->text, kept->underlined, painter.font(), rect.size(), flags, kept->direction);
+        m_texts.insert(std::move(key), laidOut);
     }
     laidOut->draw(painter, rect.topLeft());
 }

@@ -4,12 +4,16 @@
 // and flags only draws them. Captions are painted on every repaint and
 // rarely change, and laying them out is most of what painting them costs.
 //
-// Only the plain cases are kept: left-to-right text without tabs, underlined
-// mnemonics or decorated fonts, and the alignment, word-wrap, clipping,
-// direction and mnemonic flags. Anything else is drawn by the painter as usual.
+// Only the plain cases are kept: left-to-right text without tabs or
+// decorated fonts, and the alignment, word-wrap, single-line, clipping,
+// direction and mnemonic flags (an underlined mnemonic included). Anything
+// else is drawn by the painter as usual.
 #pragma once
 
 #include <QCache>
+#include <QFont>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -37,13 +41,34 @@ public:
     int size() const { return int(m_texts.size()); }
 
 private:
+    // What a kept text is found by: everything its layout depends on.
+    struct Key {
+        QString text;
+        QFont font;
+        int flags;
+        QSize room;
+        qreal pixelRatio;
+        int dpiX;
+        int dpiY;
+        friend bool operator==(const Key &a, const Key &b) noexcept
+        {
+            return a.flags == b.flags && a.room == b.room && a.pixelRatio == b.pixelRatio && a.dpiX == b.dpiX
+                   && a.dpiY == b.dpiY && a.text == b.text && a.font == b.font;
+        }
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.text, key.flags, key.room.width(), key.room.height(), key.dpiX, key.font);
+        }
+    };
+
     struct Plain {
-        QString text;   // as laid out: mnemonic ampersands taken out
+        QString text;              // as laid out: mnemonic ampersands taken out
+        QList<int> underlined;     // where the shown mnemonics are, in `text`
         Qt::LayoutDirection direction;
     };
     static std::optional<Plain> plain(const QPainter &painter, int flags, const QString &text);
 
-    QCache<QString, LaidOutText> m_texts;
+    QCache<Key, LaidOutText> m_texts;
 };
 
 } // namespace kalmora

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <utility>
 
 namespace kalmora {
 
@@ -96,18 +97,28 @@ void TabControl::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const int top = m_bar->sizeHint().height();
     const QRect body(0, top - 1, width(), height() - top + 1);
-    if (m_backdrop) {
-        const QRect strip = QRect(0, 0, width(), top - 1).intersected(event->rect());
-        if (!strip.isEmpty())
-            m_backdrop(painter, strip);
-    }
-    painter.fillRect(body, m_colour);
+    const QRect strip(0, 0, width(), top - 1);
     // Its edges, one pixel wide, filled as thin rectangles (the pixels of
     // drawn lines, more cheaply): white left and top, black right and bottom.
-    painter.fillRect(QRect(body.left(), body.top(), 1, body.height()), Qt::white);
-    painter.fillRect(QRect(body.left(), body.top(), body.width(), 1), Qt::white);
-    painter.fillRect(QRect(body.right(), body.top(), 1, body.height()), Qt::black);
-    painter.fillRect(QRect(body.left(), body.bottom(), body.width(), 1), Qt::black);
+    const std::pair<QRect, QColor> edges[] = {
+        {QRect(body.left(), body.top(), 1, body.height()), Qt::white},
+        {QRect(body.left(), body.top(), body.width(), 1), Qt::white},
+        {QRect(body.right(), body.top(), 1, body.height()), Qt::black},
+        {QRect(body.left(), body.bottom(), body.width(), 1), Qt::black},
+    };
+    // The exposed part is the tab control less the controls that paint
+    // themselves whole: many rectangles. Each is painted clipped to itself
+    // alone; under the whole part's clip, the painter would clip row by row.
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
+        if (m_backdrop && strip.intersects(area))
+            m_backdrop(painter, strip & area);
+        if (body.intersects(area))
+            painter.fillRect(body & area, m_colour);
+        for (const auto &[edge, colour] : edges)
+            if (edge.intersects(area))
+                painter.fillRect(edge & area, colour);
+    }
 }
 
 } // namespace kalmora

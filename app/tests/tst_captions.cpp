@@ -1,6 +1,8 @@
 // Every text of the five calculator windows (captions, explanations, tabs,
 // option buttons, amounts) is painted exactly as when it is laid out again at
-// each paint: the texts the style keeps laid out change no pixel.
+// each paint: the texts the style keeps laid out change no pixel. And a
+// repaint of scattered parts of a window, as when a few controls change or
+// a dialog uncovers it, paints them as the whole window has them.
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
 #include "app/readywindows.h"
@@ -25,6 +27,31 @@ namespace {
 KalmoraStyle *programStyle() { return qobject_cast<KalmoraStyle *>(QApplication::style()); }
 
 QImage painted(QWidget *widget) { return widget->grab().toImage(); }
+
+// Small rectangles scattered over the whole window, on a grid that no
+// control lines up with: each control, frame and band is cut into pieces.
+QRegion scatteredParts(const QSize &size)
+{
+    QRegion parts;
+    for (int y = 3; y < size.height(); y += 29)
+        for (int x = 5; x < size.width(); x += 41)
+            parts += QRect(x, y, 23, 17);
+    return parts;
+}
+
+// The window of that kind opened by its menu in a shown main window, at
+// that zoom, nothing built ahead; nullptr if it did not open.
+CalcWindow *openedAlone(Kalmora &main, CalcKind kind, int zoom)
+{
+    main.readyWindows()->setEnabled(false);
+    main.setZoom(zoom);
+    main.resize(900, 650);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    main.findChild<QAction *>(windowDesign(kind).menuName)->trigger();
+    return main.calcWindow(kind);
+}
 
 } // namespace
 
@@ -57,13 +84,7 @@ private slots:
         QFETCH(CalcKind, kind);
         QFETCH(int, zoom);
         Kalmora main;
-        main.readyWindows()->setEnabled(false);
-        main.setZoom(zoom);
-        main.resize(900, 650);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        main.findChild<QAction *>(windowDesign(kind).menuName)->trigger();
-        CalcWindow *window = main.calcWindow(kind);
+        CalcWindow *window = openedAlone(main, kind, zoom);
         QVERIFY(window);
         // Every tab in turn, each painted with its texts laid out anew, then
         // kept (the first paint lays them out, the second draws them as kept).
@@ -76,6 +97,30 @@ private slots:
             const QImage kept = painted(window);
             QVERIFY2(first == anew, qPrintable(QStringLiteral("tab %1, first paint").arg(tab)));
             QVERIFY2(kept == anew, qPrintable(QStringLiteral("tab %1, kept").arg(tab)));
+        }
+    }
+
+    void partsPaintAsTheWhole_data() { textsKeptPaintTheSamePixels_data(); }
+    void partsPaintAsTheWhole()
+    {
+        QFETCH(CalcKind, kind);
+        QFETCH(int, zoom);
+        Kalmora main;
+        CalcWindow *window = openedAlone(main, kind, zoom);
+        QVERIFY(window);
+        const QRegion parts = scatteredParts(window->size());
+        for (int tab = 0; tab < window->tabControl()->count(); ++tab) {
+            window->tabControl()->setCurrentIndex(tab);
+            const QImage whole = painted(window);
+            QImage pieces(whole.size(), QImage::Format_RGB32);
+            pieces.fill(Qt::black);
+            // Rendering puts the parts' bounding corner at the offset given.
+            window->render(&pieces, parts.boundingRect().topLeft(), parts);
+            for (const QRect &part : parts) {
+                const QRect inside = part & whole.rect();
+                QVERIFY2(pieces.copy(inside) == whole.copy(inside),
+                         qPrintable(QStringLiteral("tab %1, at %2, %3").arg(tab).arg(part.x()).arg(part.y())));
+            }
         }
     }
 };

@@ -81,8 +81,19 @@ private slots:
                                                 << QRect(10, 8, 90, 21) << int(left | Qt::TextDontClip) << false << true;
         QTest::newRow("top, with a mnemonic flag and no ampersand")
             << QStringLiteral("Valeur acquise") << label << int(Qt::AlignTop | Qt::TextShowMnemonic) << true << true;
-        QTest::newRow("mnemonic left to the painter")
-            << QStringLiteral("&Calculer") << label << int(left | Qt::TextShowMnemonic) << false << false;
+        QTest::newRow("button's mnemonic underlined")
+            << QStringLiteral("&Calculer") << label << int(left | Qt::TextShowMnemonic) << false << true;
+        const int menuItem = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        QTest::newRow("menu item's mnemonic inside the word")
+            << QStringLiteral("Calculs &bancaires") << label << menuItem << false << true;
+        QTest::newRow("bold caption's mnemonic on a descender")
+            << QStringLiteral("Tau&x et &jours") << label << int(left | Qt::TextShowMnemonic) << true << true;
+        QTest::newRow("doubled ampersand shown, the next one underlined")
+            << QStringLiteral("Pertes && &profits") << label << int(left | Qt::TextShowMnemonic) << false << true;
+        QTest::newRow("hidden mnemonic, ampersand at the end dropped")
+            << QStringLiteral("&Fermer&") << label << int(left | Qt::TextHideMnemonic) << false << true;
+        QTest::newRow("single line: line feed made a space")
+            << QStringLiteral("Jours\nà courir") << label << menuItem << false << true;
         QTest::newRow("tab left to the painter") << QStringLiteral("Code\t65") << label << left << false << false;
         QTest::newRow("empty room") << QStringLiteral("Rien") << QRect(10, 8, 0, 0) << left << false << true;
     }
