@@ -54,10 +54,14 @@ bool drawnFromPicture(QStyle::PrimitiveElement element)
 using KeyParts = QVarLengthArray<uint, 48>;
 
 // What every option tells: its size, state, direction and palette colours;
-// false when a brush is not a plain colour.
+// false when a brush is not a plain colour. Whether the window is the
+// active one is left out: these controls look alike either way, and a
+// window painted ahead, never active, then fills the cache for its first
+// paint on the screen.
 bool addOptionParts(KeyParts &parts, const QStyleOption &option, qreal ratio)
 {
-    for (uint part : {uint(option.type), uint(option.rect.width()), uint(option.rect.height()), uint(option.state),
+    const uint state = uint(option.state & ~QStyle::State_Active);
+    for (uint part : {uint(option.type), uint(option.rect.width()), uint(option.rect.height()), state,
                       uint(option.direction), uint(qRound(ratio * 100))})
         parts.append(part);
     const QPalette::ColorGroup group = option.palette.currentColorGroup();

@@ -64,6 +64,55 @@ Drawing primitive(QStyle::PrimitiveElement element, const Option &option)
     return [element, option](const QStyle &style, QPainter &painter) { style.drawPrimitive(element, &option, &painter); };
 }
 
+// Each control the style keeps pictures of, in its states, drawn in a
+// widget with those states and `extra` ones.
+struct Control {
+    QString name;
+    Drawing draw;
+    QRect widget;
+};
+
+QList<Control> controls(QStyle::State extra)
+{
+    const QRect page(0, 0, 140, 80);
+    const QRect box(10, 10, 110, 24);
+    const QRect mark(20, 20, 16, 16);
+    auto frame = [box, extra](QStyle::State state) {
+        auto o = initialised<QStyleOptionFrame>(box, state | extra);
+        o.lineWidth = 1;
+        return o;
+    };
+    auto button = [mark, extra](QStyle::State state) { return initialised<QStyleOptionButton>(mark, state | extra); };
+    QList<Control> list = {
+        {QStringLiteral("text box"), primitive(QStyle::PE_PanelLineEdit, frame({})), page},
+        {QStringLiteral("text box with the focus"), primitive(QStyle::PE_PanelLineEdit, frame(QStyle::State_HasFocus)),
+         page},
+        {QStringLiteral("option button off"), primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_Off)),
+         page},
+        {QStringLiteral("option button on"), primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_On)), page},
+        {QStringLiteral("check box off"), primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_Off)), page},
+        {QStringLiteral("check box on"), primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On)), page},
+        {QStringLiteral("check box pressed"),
+         primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On | QStyle::State_Sunken)), page},
+    };
+    for (int position : {0, 7, 14}) {
+        Drawing bar = [position, extra](const QStyle &style, QPainter &painter) {
+            // At its corner, as in its widget.
+            auto o = initialised<QStyleOptionSlider>(QRect(0, 0, 16, 60), extra);
+            o.orientation = Qt::Vertical;
+            o.minimum = 0;
+            o.maximum = 14;
+            o.sliderPosition = o.sliderValue = position;
+            o.singleStep = 1;
+            o.pageStep = 1;
+            o.subControls = QStyle::SC_All;
+            style.drawComplexControl(QStyle::CC_ScrollBar, &o, &painter);
+        };
+        list.append({QStringLiteral("counter's scroll bar at %1").arg(position), bar, QRect(0, 0, 16, 60)});
+    }
+    return list;
+}
+
 } // namespace
 
 class TstStylePictures : public QObject {
@@ -81,42 +130,8 @@ private slots:
     {
         QTest::addColumn<Drawing>("draw");
         QTest::addColumn<QRect>("widget");
-        const QRect page(0, 0, 140, 80);
-        const QRect box(10, 10, 110, 24);
-        const QRect mark(20, 20, 16, 16);
-        auto frame = [box](QStyle::State state) {
-            auto o = initialised<QStyleOptionFrame>(box, state);
-            o.lineWidth = 1;
-            return o;
-        };
-        auto button = [mark](QStyle::State state) { return initialised<QStyleOptionButton>(mark, state); };
-        QTest::newRow("text box") << primitive(QStyle::PE_PanelLineEdit, frame({})) << page;
-        QTest::newRow("text box with the focus")
-            << primitive(QStyle::PE_PanelLineEdit, frame(QStyle::State_HasFocus)) << page;
-        QTest::newRow("option button off") << primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_Off))
-                                           << page;
-        QTest::newRow("option button on") << primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_On))
-                                          << page;
-        QTest::newRow("check box off") << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_Off)) << page;
-        QTest::newRow("check box on") << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On)) << page;
-        QTest::newRow("check box pressed")
-            << primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On | QStyle::State_Sunken)) << page;
-        for (int position : {0, 7, 14}) {
-            QTest::newRow(qPrintable(QStringLiteral("counter's scroll bar at %1").arg(position)))
-                << Drawing([position](const QStyle &style, QPainter &painter) {
-                       // At its corner, as in its widget.
-                       auto o = initialised<QStyleOptionSlider>(QRect(0, 0, 16, 60), {});
-                       o.orientation = Qt::Vertical;
-                       o.minimum = 0;
-                       o.maximum = 14;
-                       o.sliderPosition = o.sliderValue = position;
-                       o.singleStep = 1;
-                       o.pageStep = 1;
-                       o.subControls = QStyle::SC_All;
-                       style.drawComplexControl(QStyle::CC_ScrollBar, &o, &painter);
-                   })
-                << QRect(0, 0, 16, 60);
-        }
+        for (const Control &control : controls({}))
+            QTest::newRow(qPrintable(control.name)) << control.draw << control.widget;
     }
     void looksAsFusion()
     {
@@ -133,6 +148,29 @@ private slots:
         // may round one step apart from edges drawn on the page itself.
         QVERIFY2(largestDifference(first, expected) <= 1, qPrintable(QString::number(largestDifference(first, expected))));
         QCOMPARE(cached, first);
+    }
+
+    // The pictures are kept whether or not the window is the active one:
+    // a window painted ahead, never active, fills the cache for its first
+    // paint on the screen. That holds while these controls look alike in
+    // both.
+    void activeWindowLooksAlike_data()
+    {
+        QTest::addColumn<Drawing>("inactive");
+        QTest::addColumn<Drawing>("active");
+        QTest::addColumn<QRect>("widget");
+        const QList<Control> inactive = controls({});
+        const QList<Control> active = controls(QStyle::State_Active);
+        for (qsizetype i = 0; i < inactive.size(); ++i)
+            QTest::newRow(qPrintable(inactive[i].name)) << inactive[i].draw << active[i].draw << inactive[i].widget;
+    }
+    void activeWindowLooksAlike()
+    {
+        QFETCH(Drawing, inactive);
+        QFETCH(Drawing, active);
+        QFETCH(QRect, widget);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(painted(*fusion, active, widget), painted(*fusion, inactive, widget));
     }
 };
 
