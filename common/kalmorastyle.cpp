@@ -1,5 +1,6 @@
 #include "common/kalmorastyle.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPen>
@@ -85,9 +86,10 @@ bool addOwnParts(KeyParts &parts, const QStyleOption &option)
         return true;
     }
     if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(&option)) {
-        // Only the mark is drawn: no text or icon.
+        // Only the mark is drawn, never the caption or icon that an option
+        // button's or check box's drawing passes along with it.
         parts.append(uint(button->features));
-        return button->text.isEmpty() && button->icon.isNull();
+        return true;
     }
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(&option)) {
         for (uint part : {uint(slider->subControls), uint(slider->activeSubControls), uint(slider->orientation),
@@ -212,6 +214,38 @@ void KalmoraStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
         painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
     m_texts.draw(*painter, rect, flags, text);
     painter->setPen(saved);
+}
+
+// A sunken or raised panel one pixel wide around a label: two dark edges and
+// two light ones, filled as thin rectangles. The same pixels as the
+// outlines drawn line by line, at a fraction of the cost.
+bool KalmoraStyle::drawThinPanel(const QStyleOption *option, QPainter *painter) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    const bool sunken = option->state & State_Sunken;
+    const QRect r = option->rect;
+    if (!frame || frame->frameShape != QFrame::Panel || frame->lineWidth != 1 || !(sunken || option->state & State_Raised)
+        || r.width() < 3 || r.height() < 3 || !overFusion() || !painter->device()
+        || painter->device()->devicePixelRatio() != 1.0 || painter->worldTransform().type() > QTransform::TxTranslate
+        || painter->testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QColor dark = option->palette.dark().color();
+    const QColor light = option->palette.light().color();
+    const QColor &topLeft = sunken ? dark : light;
+    const QColor &bottomRight = sunken ? light : dark;
+    painter->fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter->fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+    return true;
+}
+
+void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element == CE_ShapedFrame && drawThinPanel(option, painter))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 int KalmoraStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -18,6 +18,9 @@ public:
     // A scroll bar that has the focus shows the focus mark on its thumb.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    // Sunken and raised label panels drawn as thin rectangles.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
     // Captions, labels, tabs and menu items: drawn as the Fusion style draws
@@ -31,6 +34,7 @@ public:
 
 private:
     bool overFusion() const;
+    bool drawThinPanel(const QStyleOption *option, QPainter *painter) const;
 
     mutable LaidOutTexts m_texts;
     bool m_keepsTexts = true;

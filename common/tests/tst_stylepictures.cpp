@@ -1,10 +1,11 @@
 // The controls the program's style draws from cached pictures (text-box
 // panels, option-button and check-box marks, scroll bars) look as
 // the Fusion style draws them, in each state, the first time and from the
-// cache.
+// cache; the label panels it draws as thin rectangles, exactly so.
 #include "common/kalmorastyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -64,6 +65,14 @@ Drawing primitive(QStyle::PrimitiveElement element, const Option &option)
     return [element, option](const QStyle &style, QPainter &painter) { style.drawPrimitive(element, &option, &painter); };
 }
 
+// The option of an option button's whole drawing, which its mark's drawing
+// is given too.
+QStyleOptionButton captioned(QStyleOptionButton option)
+{
+    option.text = QStringLiteral("Taux à 5,50 %.");
+    return option;
+}
+
 // Each control the style keeps pictures of, in its states, drawn in a
 // widget with those states and `extra` ones.
 struct Control {
@@ -90,6 +99,8 @@ QList<Control> controls(QStyle::State extra)
         {QStringLiteral("option button off"), primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_Off)),
          page},
         {QStringLiteral("option button on"), primitive(QStyle::PE_IndicatorRadioButton, button(QStyle::State_On)), page},
+        {QStringLiteral("option button's mark, given its caption"),
+         primitive(QStyle::PE_IndicatorRadioButton, captioned(button(QStyle::State_On))), page},
         {QStringLiteral("check box off"), primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_Off)), page},
         {QStringLiteral("check box on"), primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On)), page},
         {QStringLiteral("check box pressed"),
@@ -148,6 +159,36 @@ private slots:
         // may round one step apart from edges drawn on the page itself.
         QVERIFY2(largestDifference(first, expected) <= 1, qPrintable(QString::number(largestDifference(first, expected))));
         QCOMPARE(cached, first);
+    }
+
+    void thinPanelsAsFusion_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("shadow");
+        QTest::addColumn<int>("lineWidth");
+        QTest::newRow("result label, sunken") << QRect(10, 10, 110, 24) << int(QStyle::State_Sunken) << 1;
+        QTest::newRow("raised") << QRect(10, 10, 110, 24) << int(QStyle::State_Raised) << 1;
+        QTest::newRow("smallest drawn as thin rectangles") << QRect(5, 7, 3, 3) << int(QStyle::State_Sunken) << 1;
+        QTest::newRow("two pixels wide, left to the style") << QRect(5, 7, 2, 9) << int(QStyle::State_Sunken) << 1;
+        QTest::newRow("thicker outline, left to the style") << QRect(10, 10, 60, 30) << int(QStyle::State_Sunken) << 2;
+        QTest::newRow("plain, left to the style") << QRect(10, 10, 60, 30) << 0 << 1;
+    }
+    void thinPanelsAsFusion()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(int, shadow);
+        QFETCH(int, lineWidth);
+        auto o = initialised<QStyleOptionFrame>(rect, QStyle::State(shadow));
+        o.frameShape = QFrame::Panel;
+        o.lineWidth = lineWidth;
+        o.palette.setColor(QPalette::Dark, QColor(10, 20, 30));
+        o.palette.setColor(QPalette::Light, QColor(250, 240, 230));
+        const Drawing draw = [o](const QStyle &style, QPainter &painter) {
+            style.drawControl(QStyle::CE_ShapedFrame, &o, &painter);
+        };
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        QCOMPARE(painted(style, draw), painted(*fusion, draw));
     }
 
     // The pictures are kept whether or not the window is the active one:
