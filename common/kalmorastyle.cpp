@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QVarLengthArray>
 #include <QHashFunctions>
 #include <functional>
@@ -91,6 +92,13 @@ bool addOwnParts(KeyParts &parts, const QStyleOption &option)
         parts.append(uint(button->features));
         return true;
     }
+    if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(&option)) {
+        // The shape only: never the caption or icon.
+        for (uint part : {uint(tab->shape), uint(tab->row), uint(tab->position), uint(tab->selectedPosition),
+                          uint(tab->cornerWidgets), uint(tab->documentMode), uint(tab->features), uint(tab->tabIndex)})
+            parts.append(part);
+        return true;
+    }
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(&option)) {
         for (uint part : {uint(slider->subControls), uint(slider->activeSubControls), uint(slider->orientation),
                           uint(slider->minimum), uint(slider->maximum), uint(slider->sliderPosition),
@@ -126,39 +134,44 @@ bool picturesFit(const QPainter &painter, const QRect &rect)
            && rect.width() <= 2000 && rect.height() <= 2000;
 }
 
-// The option moved to the picture's corner, as its own kind.
+// The option moved to `corner` of the picture, as its own kind.
 template <typename Option>
-void drawMoved(const QStyleOption &option, const std::function<void(const QStyleOption *)> &draw)
+void drawMoved(const QStyleOption &option, const QPoint &corner, const std::function<void(const QStyleOption *)> &draw)
 {
     Option moved(*qstyleoption_cast<const Option *>(&option));
-    moved.rect.moveTopLeft(QPoint(0, 0));
+    moved.rect.moveTopLeft(corner);
     draw(&moved);
 }
 
-// Draws `draw` (given the option moved to the picture's corner) from the
-// cached picture for `key`, drawing the picture first if needed.
+// Draws `draw` (given the option moved into the picture) from the cached
+// picture for `key`, drawing the picture first if needed. The picture holds
+// the option's rectangle and `margin` around it.
 void paintFromPicture(QPainter &painter, const QString &key, const QStyleOption &option,
-                      const std::function<void(QPainter &, const QStyleOption *)> &draw)
+                      const std::function<void(QPainter &, const QStyleOption *)> &draw,
+                      const QMargins &margin = QMargins())
 {
     QPixmap picture;
+    const QPoint corner(margin.left(), margin.top());
     if (!QPixmapCache::find(key, &picture)) {
         const qreal ratio = painter.device()->devicePixelRatio();
-        picture = QPixmap(option.rect.size() * ratio);
+        picture = QPixmap(option.rect.marginsAdded(margin).size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter drawing(&picture);
         drawing.setFont(painter.font());
         auto inPicture = [&](const QStyleOption *moved) { draw(drawing, moved); };
         if (option.type == QStyleOption::SO_Frame)
-            drawMoved<QStyleOptionFrame>(option, inPicture);
+            drawMoved<QStyleOptionFrame>(option, corner, inPicture);
         else if (option.type == QStyleOption::SO_Button)
-            drawMoved<QStyleOptionButton>(option, inPicture);
+            drawMoved<QStyleOptionButton>(option, corner, inPicture);
         else if (option.type == QStyleOption::SO_Slider)
-            drawMoved<QStyleOptionSlider>(option, inPicture);
+            drawMoved<QStyleOptionSlider>(option, corner, inPicture);
+        else if (option.type == QStyleOption::SO_Tab)
+            drawMoved<QStyleOptionTab>(option, corner, inPicture);
         drawing.end();
         QPixmapCache::insert(key, picture);
     }
-    painter.drawPixmap(option.rect.topLeft(), picture);
+    painter.drawPixmap(option.rect.topLeft() - corner, picture);
 }
 
 } // namespace
@@ -240,10 +253,36 @@ bool KalmoraStyle::drawThinPanel(const QStyleOption *option, QPainter *painter) 
     return true;
 }
 
+// A tab's shape, with its rounded outline and gradient, from a picture.
+// The style draws a little beyond the tab's sides and top, and a chosen tab
+// well below it: the picture's margin holds what shows beyond the sides and
+// top, and only a tab that reaches the bottom of its bar is drawn so, the
+// bar clipping what would show below.
+bool KalmoraStyle::drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    if (!tab || tab->shape != QTabBar::RoundedNorth || !qobject_cast<const QTabBar *>(widget)
+        || option->rect.bottom() < widget->height() - 1 || !overFusion() || !picturesFit(*painter, option->rect))
+        return false;
+    const QString key = pictureKey(0x30000u + uint(CE_TabBarTabShape), *option, painter->device()->devicePixelRatio());
+    if (key.isEmpty())
+        return false;
+    constexpr int kMargin = 2;
+    paintFromPicture(
+        *painter, key, *option,
+        [&](QPainter &drawing, const QStyleOption *moved) {
+            QProxyStyle::drawControl(CE_TabBarTabShape, moved, &drawing, widget);
+        },
+        QMargins(kMargin, kMargin, kMargin, kMargin));
+    return true;
+}
+
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
     if (element == CE_ShapedFrame && drawThinPanel(option, painter))
+        return;
+    if (element == CE_TabBarTabShape && drawTabFromPicture(option, painter, widget))
         return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -18,7 +18,8 @@ public:
     // A scroll bar that has the focus shows the focus mark on its thumb.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
-    // Sunken and raised label panels drawn as thin rectangles.
+    // Sunken and raised label panels drawn as thin rectangles, tab shapes
+    // from pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
@@ -35,6 +36,7 @@ public:
 private:
     bool overFusion() const;
     bool drawThinPanel(const QStyleOption *option, QPainter *painter) const;
+    bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     mutable LaidOutTexts m_texts;
     bool m_keepsTexts = true;

@@ -11,6 +11,7 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -106,6 +107,34 @@ QList<Control> controls(QStyle::State extra)
         {QStringLiteral("check box pressed"),
          primitive(QStyle::PE_IndicatorCheckBox, button(QStyle::State_On | QStyle::State_Sunken)), page},
     };
+    // Tabs in a bar 28 pixels high, which they reach the bottom of.
+    const auto bar = std::make_shared<QTabBar>();
+    bar->resize(140, 28);
+    const struct {
+        const char *name;
+        QStyleOptionTab::TabPosition position;
+        QStyleOptionTab::SelectedPosition selected;
+        QStyle::State state;
+    } tabs[] = {
+        {"first tab, chosen", QStyleOptionTab::Beginning, QStyleOptionTab::NotAdjacent, QStyle::State_Selected},
+        {"first tab, next one chosen", QStyleOptionTab::Beginning, QStyleOptionTab::NextIsSelected, {}},
+        {"middle tab", QStyleOptionTab::Middle, QStyleOptionTab::NotAdjacent, {}},
+        {"middle tab, chosen", QStyleOptionTab::Middle, QStyleOptionTab::NotAdjacent, QStyle::State_Selected},
+        {"last tab, one before chosen", QStyleOptionTab::End, QStyleOptionTab::PreviousIsSelected, {}},
+        {"only tab", QStyleOptionTab::OnlyOneTab, QStyleOptionTab::NotAdjacent, QStyle::State_Selected},
+    };
+    for (const auto &t : tabs) {
+        auto o = initialised<QStyleOptionTab>(QRect(30, 4, 50, 24), t.state | extra);
+        o.shape = QTabBar::RoundedNorth;
+        o.position = t.position;
+        o.selectedPosition = t.selected;
+        o.text = QStringLiteral("Escompte");   // drawn apart: never part of the shape
+        list.append({QString::fromLatin1(t.name),
+                     [o, bar](const QStyle &style, QPainter &painter) {
+                         style.drawControl(QStyle::CE_TabBarTabShape, &o, &painter, bar.get());
+                     },
+                     bar->rect()});
+    }
     for (int position : {0, 7, 14}) {
         Drawing bar = [position, extra](const QStyle &style, QPainter &painter) {
             // At its corner, as in its widget.
