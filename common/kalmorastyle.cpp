@@ -287,6 +287,22 @@ void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *optio
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+// The buttons of a maximised window, in the menu bar, are drawn with the
+// style's title-bar icons, which it makes anew from their image data at
+// each paint: they are made once here.
+QIcon KalmoraStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    const bool titleBar = icon == SP_TitleBarMinButton || icon == SP_TitleBarNormalButton
+                          || icon == SP_TitleBarCloseButton || icon == SP_TitleBarMaxButton
+                          || icon == SP_TitleBarMenuButton;
+    if (!titleBar || !overFusion())
+        return QProxyStyle::standardIcon(icon, option, widget);
+    auto found = m_titleBarIcons.constFind(icon);
+    if (found == m_titleBarIcons.cend())
+        found = m_titleBarIcons.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
+    return *found;
+}
+
 int KalmoraStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const
 {

@@ -4,6 +4,8 @@
 
 #include "common/laidouttext.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace kalmora {
@@ -22,6 +24,9 @@ public:
     // from pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    // The title-bar icons (a maximised window's buttons) made once.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
     // Captions, labels, tabs and menu items: drawn as the Fusion style draws
@@ -39,6 +44,7 @@ private:
     bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     mutable LaidOutTexts m_texts;
+    mutable QHash<int, QIcon> m_titleBarIcons;
     bool m_keepsTexts = true;
 };
 

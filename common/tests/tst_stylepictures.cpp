@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(painted(style, draw), painted(*fusion, draw));
     }
 
+    // The buttons of a maximised window show the style's own icons, made once.
+    void titleBarIconsAsFusion()
+    {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        for (QStyle::StandardPixmap icon : {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarNormalButton,
+                                            QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMaxButton}) {
+            QCOMPARE(style.standardIcon(icon).pixmap(16, 16).toImage(),
+                     fusion->standardIcon(icon).pixmap(16, 16).toImage());
+            QCOMPARE(style.standardIcon(icon).cacheKey(), style.standardIcon(icon).cacheKey());
+        }
+    }
+
     // The pictures are kept whether or not the window is the active one:
     // a window painted ahead, never active, fills the cache for its first
     // paint on the screen. That holds while these controls look alike in
