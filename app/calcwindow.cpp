@@ -173,8 +173,9 @@ const BandColours &bandColours(CalcKind kind)
 // horizontal band across the outer width and each vertical one down as far:
 // a pixel shows the highest band whose horizontal or vertical strip covers
 // it, or the white background where none does. Rows of one band look alike:
-// each run of such rows is cut into spans of one colour, and a span that goes
-// on over the next runs grows into a taller tile (the vertical strips).
+// each run of such rows is cut into spans of one colour. Towards the right,
+// a run shows the vertical strips alone, the same in every run: that part is
+// kept once, as a row of pixels that each run's rows repeat.
 const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
 {
     Background &b = m_background;
@@ -184,9 +185,10 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
     b.size = size();
     b.outerWidthTwips = outer;
     b.pixelRatio = pixelRatio;
-    b.tiles.clear();
+    b.runs.clear();
     const int width = qCeil(this->width() * pixelRatio);
     const int height = qCeil(this->height() * pixelRatio);
+    b.width = width;
     const qint64 band = bandSize(outer);
     const int reach = deviceEdge(outer, pixelRatio);   // where the strips end, right and down
 
@@ -205,16 +207,33 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
     cuts.push_back(width);
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    std::vector<int> bandFrom(cuts.size());   // the band of the columns from each cut on
-    for (std::size_t i = 0; i < cuts.size(); ++i)
-        bandFrom[i] = bandOf(cuts[i]);
 
-    struct Span {
-        int left, right;   // right excluded
-        QRgb colour;
+    // Along a row the colour is the same between two cuts: segment i runs
+    // from bounds[i] to bounds[i + 1].
+    std::vector<int> bounds{0};
+    for (int cut : cuts)
+        if (cut > bounds.back() && bounds.back() < width)
+            bounds.push_back(std::min(cut, width));
+    const std::size_t segments = bounds.size() - 1;
+    // The colours of the segments of a row of band `rowBand` (-1: none), with
+    // or without the vertical strips.
+    auto row = [&](int rowBand, bool strips) {
+        std::vector<QRgb> colour(segments);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const int left = bounds[i];
+            const int across = rowBand >= 0 && left < reach ? rowBand : -1;
+            const int down = strips ? bandOf(left) : -1;
+            colour[i] = colours[std::max(across, down) + 1];
+        }
+        return colour;
     };
-    std::vector<Span> spans;
-    std::vector<int> open, next;   // the tiles of the run before, left to right
+    const std::vector<QRgb> strips = row(-1, true);
+    QImage pattern(std::max(width, 1), 1, QImage::Format_RGB32);
+    auto *line = reinterpret_cast<QRgb *>(pattern.scanLine(0));
+    for (std::size_t i = 0; i < segments; ++i)
+        std::fill(line + bounds[i], line + bounds[i + 1], strips[i]);
+    b.pattern = QPixmap::fromImage(pattern);
+
     for (int top = 0; top < height;) {
         // A run ends where the band of the rows changes or the vertical strips end.
         const int rowBand = bandOf(top);
@@ -222,42 +241,18 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
         if (top < reach)
             bottom = std::min(bottom, reach);
         bottom = std::clamp(bottom, top + 1, height);
-
-        spans.clear();
-        int left = 0;
-        for (std::size_t i = 0; i < cuts.size(); ++i) {
-            if (cuts[i] <= left)
-                continue;
-            const int right = std::min(cuts[i], width);
-            const int across = rowBand >= 0 && left < reach ? rowBand : -1;
-            const int down = top < reach ? (i == 0 ? bandOf(0) : bandFrom[i - 1]) : -1;
-            const QRgb colour = colours[std::max(across, down) + 1];
-            if (!spans.empty() && spans.back().colour == colour)
-                spans.back().right = right;
+        const std::vector<QRgb> colour = row(rowBand, top < reach);
+        std::size_t own = segments;   // the segments before the strips' row takes over
+        while (own > 0 && colour[own - 1] == strips[own - 1])
+            --own;
+        Background::Run run{top, bottom, bounds[own], {}};
+        for (std::size_t i = 0; i < own; ++i) {
+            if (!run.spans.empty() && run.spans.back().colour == colour[i])
+                run.spans.back().right = bounds[i + 1];
             else
-                spans.push_back({left, right, colour});
-            left = right;
-            if (left >= width)
-                break;
+                run.spans.push_back({bounds[i], bounds[i + 1], colour[i]});
         }
-        // A span that the run before had too grows that tile down.
-        next.clear();
-        std::size_t o = 0;
-        for (const Span &span : spans) {
-            while (o < open.size() && b.tiles.at(open[o]).rect.left() < span.left)
-                ++o;
-            const bool grows = o < open.size() && b.tiles.at(open[o]).rect.left() == span.left
-                               && b.tiles.at(open[o]).rect.right() == span.right - 1
-                               && b.tiles.at(open[o]).colour == span.colour;
-            if (grows) {
-                b.tiles[open[o]].rect.setBottom(bottom - 1);
-                next.push_back(open[o]);
-            } else {
-                next.push_back(int(b.tiles.size()));
-                b.tiles.append({QRect(span.left, top, span.right - span.left, bottom - top), span.colour});
-            }
-        }
-        open.swap(next);
+        b.runs.push_back(std::move(run));
         top = bottom;
     }
     return b;
@@ -265,23 +260,34 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
 
 void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
 
-// Fills the tiles that meet `area`, each pixel once.
+// Fills the runs of rows that meet `area`, each pixel once: their spans of
+// one colour, then the strips' row repeated down the rest. The painting is
+// done in device pixels, where every edge falls on a whole pixel.
 void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const Background &b = background(ratio);
     const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
                        QPoint(qCeil((area.right() + 1) * ratio) - 1, qCeil((area.bottom() + 1) * ratio) - 1));
-    for (const Background::Tile &tile : b.tiles) {
-        const QRect part = tile.rect & device;
-        if (part.isEmpty())
-            continue;
-        if (ratio == 1.0)
-            painter.fillRect(part, QColor(tile.colour));
-        else
-            painter.fillRect(QRectF(part.x() / ratio, part.y() / ratio, part.width() / ratio, part.height() / ratio),
-                             QColor(tile.colour));
+    const bool scaled = ratio != 1.0;
+    if (scaled) {
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
     }
+    for (const Background::Run &run : b.runs) {
+        if (run.bottom <= device.top() || run.top > device.bottom())
+            continue;
+        for (const Background::Span &span : run.spans) {
+            const QRect part = QRect(span.left, run.top, span.right - span.left, run.bottom - run.top) & device;
+            if (!part.isEmpty())
+                painter.fillRect(part, QColor(span.colour));
+        }
+        const QRect rest = QRect(run.cut, run.top, b.width - run.cut, run.bottom - run.top) & device;
+        if (!rest.isEmpty())
+            painter.drawTiledPixmap(rest, b.pattern, QPoint(rest.left(), 0));
+    }
+    if (scaled)
+        painter.restore();
 }
 
 void CalcWindow::paintEvent(QPaintEvent *event)

@@ -8,8 +8,9 @@
 
 #include <QColor>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QRect>
-#include <QVector>
+#include <vector>
 #include <QWidget>
 
 class QPainter;
@@ -67,17 +68,25 @@ private:
     void keepTabControlInView();
 
 
-    // The background for one size of the window, kept as the rectangles of
-    // one colour that make it up, in device pixels: each pixel in exactly one.
+    // The background for one size of the window, in device pixels: runs of
+    // rows alike, each spans of one colour up to its cut and, from there,
+    // the vertical strips' row of pixels repeated down: each pixel once.
     struct Background {
         QSize size;
         int outerWidthTwips = -1;
         qreal pixelRatio = 0;
-        struct Tile {
-            QRect rect;
+        int width = 0;
+        struct Span {
+            int left, right;   // right excluded
             QRgb colour;
         };
-        QVector<Tile> tiles;
+        struct Run {
+            int top, bottom;   // bottom excluded
+            int cut;           // where the strips' row takes over
+            std::vector<Span> spans;
+        };
+        std::vector<Run> runs;
+        QPixmap pattern;       // the strips' row, one pixel high
     };
     const Background &background(qreal pixelRatio) const;
     void paintBackground(QPainter &painter, const QRect &area) const;
