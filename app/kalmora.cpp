@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -48,6 +50,7 @@ Kalmora::Kalmora(QWidget *parent)
     setCentralWidget(m_mdi);
     setStatusBar(m_statusBar);
     buildMenus();
+    keepRoomForWindowButtons();
     addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
     setStatusText(kMenuBarText);
@@ -119,6 +122,25 @@ void Kalmora::addWindowKeys()
     key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomBy(0); });
 }
 
+// A maximised window's buttons stand at the right of the menu bar, which
+// grows to hold them. The menu bar is given that height from the start: the
+// work area then keeps its size as windows open and close, and the windows
+// built ahead are built at the size they are shown at, the first one too.
+void Kalmora::keepRoomForWindowButtons()
+{
+    QMenuBar *bar = menuBar();
+    const QStyle *style = bar->style();
+    QStyleOptionComplex buttons;
+    buttons.initFrom(bar);
+    buttons.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    const int side = style->pixelMetric(QStyle::PM_TitleBarButtonSize, &buttons, m_mdi);
+    const int buttonsHeight = style->sizeFromContents(QStyle::CT_MdiControls, &buttons, QSize(3 * side, side), m_mdi).height();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar)
+                        + 2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar)
+                        + style->styleHint(QStyle::SH_MainWindow_SpaceBelowMenuBar, nullptr, bar);
+    bar->setMinimumHeight(qMax(bar->sizeHint().height(), buttonsHeight + margins));
+}
+
 namespace {
 constexpr int kZoomStep = 25;   // percent
 const QString kZoomKey = QStringLiteral("zoom");
@@ -182,10 +204,9 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     // The menu bar keeps the height it takes with a maximised window's
-    // buttons: the work area then keeps its size as windows open and close,
-    // and the windows built ahead are built at the size they are shown at.
+    // buttons (see keepRoomForWindowButtons), here as they really are.
     QMenuBar *bar = menuBar();
-    bar->setMinimumHeight(qMax(bar->minimumHeight(), bar->sizeHint().height()));
+    bar->setMinimumHeight(bar->sizeHint().height());
     // Given last: the work area elides a frame's title each time it lays the
     // frame out, dozens of times while it maximises a window.
     sub->setWindowTitle(window->windowTitle());

@@ -54,6 +54,7 @@ protected:
 
 private:
     void buildMenus();
+    void keepRoomForWindowButtons();
     void addWindowKeys();
     void zoomBy(int step);
     void subWindowActivated(QMdiSubWindow *window);

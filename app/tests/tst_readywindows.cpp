@@ -177,7 +177,10 @@ private slots:
         Kalmora main;
         showMain(main);
         waitUntilReady(main);
+        const QSize ahead = main.mdiArea()->viewport()->size();
         openByMenu(main, CalcKind::Bancaire);
+        // The menu bar had room for the window's buttons from the start.
+        QCOMPARE(main.mdiArea()->viewport()->size(), ahead);
         QTRY_VERIFY(main.readyWindows()->isIdle());
         const QSize shown = main.calcWindow(CalcKind::Bancaire)->size();
         main.subWindow(CalcKind::Bancaire)->close();
