@@ -32,6 +32,24 @@ public:
         return measured(m_minimumSizeHints, [this] { return QLabel::minimumSizeHint(); });
     }
 
+    // Measures texts before they are shown, on a twin of the panel.
+    void measureAhead(const QStringList &texts)
+    {
+        QLabel twin;
+        twin.setFont(font());
+        twin.setFrameStyle(frameStyle());
+        twin.setAlignment(alignment());
+        twin.setMargin(margin());
+        twin.setIndent(indent());
+        for (const QString &text : texts) {
+            twin.setText(text);
+            if (m_sizeHints.size() < kKeptSizes - 1) {
+                m_sizeHints.insert(text, twin.sizeHint());
+                m_minimumSizeHints.insert(text, twin.minimumSizeHint());
+            }
+        }
+    }
+
 protected:
     void changeEvent(QEvent *event) override
     {
@@ -89,6 +107,8 @@ StatusBar::StatusBar(QWidget *parent)
 }
 
 QString StatusBar::text() const { return m_panels[0]->text(); }
+
+void StatusBar::measureAhead(const QStringList &texts) { static_cast<TextPanel *>(m_panels[0])->measureAhead(texts); }
 
 void StatusBar::setText(const QString &text) { m_panels[0]->setText(text); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <QStringList>
 
 class QLabel;
 class QTimer;
@@ -23,6 +24,9 @@ public:
     QLabel *panel(int number) const { return m_panels[number - 1]; }
     QString text() const;
     void setText(const QString &text);
+    // Measures status texts in idle time, before they are first shown: a
+    // text shown for the first time would otherwise be measured then.
+    void measureAhead(const QStringList &texts);
 
     // Shows the key states (dimmed while off or unknown).
     void showLocks(const LockStates &states);

@@ -1,5 +1,5 @@
 // The status bar: the text panel keeps its minimum width and grows with a
-// long text; the date and time panels fill themselves; without keyboard
+// long text, measured ahead or not; the date and time panels fill themselves; without keyboard
 // indicators (no X server) the key panels are dimmed.
 #include "app/statusbar.h"
 #include "common/twips.h"
@@ -27,21 +27,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, wider);
-        QMainWindow window;
-        auto *bar = new StatusBar(&window);
-        window.setStatusBar(bar);
-        window.resize(1600, 400);
-        window.show();
-        bar->setText(text);
-        QCoreApplication::processEvents();
-        window.layout()->activate();
-        bar->layout()->activate();
-        const int minimum = px(6440);
-        QCOMPARE(bar->text(), text);
-        if (wider)
-            QVERIFY2(bar->panel(1)->width() > minimum, qPrintable(QString::number(bar->panel(1)->width())));
-        else
-            QCOMPARE(bar->panel(1)->width(), minimum);
+        // Shown as it comes, and after it was measured ahead: the same width.
+        int asItComes = -1;
+        for (bool ahead : {false, true}) {
+            QMainWindow window;
+            auto *bar = new StatusBar(&window);
+            window.setStatusBar(bar);
+            window.resize(1600, 400);
+            window.show();
+            if (ahead)
+                bar->measureAhead({QStringLiteral(" Autre texte."), text});
+            bar->setText(text);
+            QCoreApplication::processEvents();
+            window.layout()->activate();
+            bar->layout()->activate();
+            const int minimum = px(6440);
+            QCOMPARE(bar->text(), text);
+            if (wider)
+                QVERIFY2(bar->panel(1)->width() > minimum, qPrintable(QString::number(bar->panel(1)->width())));
+            else
+                QCOMPARE(bar->panel(1)->width(), minimum);
+            if (!ahead)
+                asItComes = bar->panel(1)->width();
+            else
+                QCOMPARE(bar->panel(1)->width(), asItComes);
+        }
     }
 
     void selfFilledPanels()
