@@ -294,9 +294,9 @@ void CalcWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The exposed part is often a ring around the tab control: its own
-    // rectangles, not their bounding box, say which tiles to fill. Each is
-    // filled clipped to its rectangle alone: under the ring's clip, the
-    // painter would clip every tile row by row.
+    // rectangles, not their bounding box, say what to fill. Each is filled
+    // clipped to its rectangle alone: under the ring's clip, the painter
+    // would clip every fill row by row.
     for (const QRect &area : event->region()) {
         painter.setClipRect(area);
         paintBackground(painter, area);
