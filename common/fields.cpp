@@ -284,21 +284,8 @@ void Frame::paintEvent(QPaintEvent *event)
     border(outer.translated(1, 1), Qt::white);
     border(outer, QColor(64, 64, 64));
     // The exposed part is the frame less the controls in it that paint
-    // themselves whole: each of its rectangles that the lines cross is
-    // painted clipped to itself alone, which spares the painter clipping
-    // each line row by row.
-    for (const QRect &area : event->region()) {
-        bool clipped = false;
-        for (const auto &[line, colour] : lines) {
-            if (!line.intersects(area))
-                continue;
-            if (!clipped) {
-                painter.setClipRect(area);
-                clipped = true;
-            }
-            painter.fillRect(line & area, colour);
-        }
-    }
+    // themselves whole.
+    fillExposed(painter, event->region(), lines);
     if (!caption.isEmpty()) {
         painter.setClipping(false);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -41,6 +41,22 @@ void drawFocusMark(QPainter &painter, const QRect &rect)
     painter.restore();
 }
 
+void fillExposed(QPainter &painter, const QRegion &exposed, std::span<const std::pair<QRect, QColor>> fills)
+{
+    for (const QRect &area : exposed) {
+        bool clipped = false;
+        for (const auto &[rect, colour] : fills) {
+            if (!rect.intersects(area))
+                continue;
+            if (!clipped) {
+                painter.setClipRect(area);
+                clipped = true;
+            }
+            painter.fillRect(rect & area, colour);
+        }
+    }
+}
+
 namespace {
 
 // The panels of text boxes and the marks of option buttons and check boxes

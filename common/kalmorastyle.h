@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
+#include <QRegion>
+#include <span>
+#include <utility>
 
 namespace kalmora {
 
@@ -51,5 +54,13 @@ private:
 // The focus mark around `rect`: a black line under white dots, one pixel
 // wide, seen on light and dark colours alike.
 void drawFocusMark(QPainter &painter, const QRect &rect);
+
+// Fills each rectangle in its colour, in order, within the `exposed` part
+// of a widget, one exposed rectangle at a time, clipped to that rectangle
+// alone. The exposed part of a widget with controls that paint themselves
+// whole is many rectangles; under its whole clip, the painter would clip
+// every fill row by row. Leaves the painter clipped to the last rectangle
+// filled in.
+void fillExposed(QPainter &painter, const QRegion &exposed, std::span<const std::pair<QRect, QColor>> fills);
 
 } // namespace kalmora

@@ -1,4 +1,5 @@
 #include "common/tabcontrol.h"
+#include "common/kalmorastyle.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,27 +99,27 @@ void TabControl::paintEvent(QPaintEvent *event)
     const int top = m_bar->sizeHint().height();
     const QRect body(0, top - 1, width(), height() - top + 1);
     const QRect strip(0, 0, width(), top - 1);
-    // Its edges, one pixel wide, filled as thin rectangles (the pixels of
-    // drawn lines, more cheaply): white left and top, black right and bottom.
-    const std::pair<QRect, QColor> edges[] = {
+    // The exposed part is the tab control less the controls that paint
+    // themselves whole: many rectangles, each painted clipped to itself.
+    if (m_backdrop) {
+        for (const QRect &area : event->region()) {
+            if (strip.intersects(area)) {
+                painter.setClipRect(area);
+                m_backdrop(painter, strip & area);
+            }
+        }
+    }
+    // The page, then its edges, one pixel wide, filled as thin rectangles
+    // (the pixels of drawn lines, more cheaply): white left and top, black
+    // right and bottom.
+    const std::pair<QRect, QColor> fills[] = {
+        {body, m_colour},
         {QRect(body.left(), body.top(), 1, body.height()), Qt::white},
         {QRect(body.left(), body.top(), body.width(), 1), Qt::white},
         {QRect(body.right(), body.top(), 1, body.height()), Qt::black},
         {QRect(body.left(), body.bottom(), body.width(), 1), Qt::black},
     };
-    // The exposed part is the tab control less the controls that paint
-    // themselves whole: many rectangles. Each is painted clipped to itself
-    // alone; under the whole part's clip, the painter would clip row by row.
-    for (const QRect &area : event->region()) {
-        painter.setClipRect(area);
-        if (m_backdrop && strip.intersects(area))
-            m_backdrop(painter, strip & area);
-        if (body.intersects(area))
-            painter.fillRect(body & area, m_colour);
-        for (const auto &[edge, colour] : edges)
-            if (edge.intersects(area))
-                painter.fillRect(edge & area, colour);
-    }
+    fillExposed(painter, event->region(), fills);
 }
 
 } // namespace kalmora
