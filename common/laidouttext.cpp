@@ -1,11 +1,13 @@
 #include "common/laidouttext.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -28,8 +30,15 @@ public:
     LaidOutText(const QString &text, const QList<int> &underlined, const QFont &font, const QSize &room, int flags,
                 Qt::LayoutDirection direction);
     void draw(QPainter &painter, const QPoint &corner) const;
+    // The text drawn with `pen` on a transparent picture, its corner at
+    // `fraction` of a device pixel; nothing if some ink might fall outside
+    // the picture's margin.
+    std::optional<LaidOutTexts::Picture> picture(const QPen &pen, QPainter::RenderHints hints, qreal scale,
+                                                 const QPointF &fraction) const;
 
 private:
+    void drawLines(QPainter &painter, const QPointF &corner) const;
+
     QTextLayout m_layout;
     std::vector<QPointF> m_origins;   // one per line
     bool m_clips = false;             // the text overflows the rectangle: clip to it
@@ -112,13 +121,77 @@ void LaidOutText::draw(QPainter &painter, const QPoint &corner) const
         painter.save();
         painter.setClipRect(QRect(corner, m_room), Qt::IntersectClip);
     }
-    for (int i = 0; i < m_layout.lineCount(); ++i)
-        m_layout.lineAt(i).draw(&painter, QPointF(corner) + m_origins[std::size_t(i)]);
+    drawLines(painter, corner);
     if (m_clips)
         painter.restore();
 }
 
-LaidOutTexts::LaidOutTexts(int capacity) : m_texts(capacity) {}
+void LaidOutText::drawLines(QPainter &painter, const QPointF &corner) const
+{
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        m_layout.lineAt(i).draw(&painter, corner + m_origins[std::size_t(i)]);
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel of `image` that is not
+// transparent; empty when there is none.
+QRect inkOf(const QImage &image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = qMin(top, y);
+        bottom = y;
+        left = qMin(left, first);
+        right = qMax(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+std::optional<LaidOutTexts::Picture> LaidOutText::picture(const QPen &pen, QPainter::RenderHints hints, qreal scale,
+                                                          const QPointF &fraction) const
+{
+    // The lines' boxes in device pixels, from the corner's device pixel,
+    // with a margin for glyphs that reach beyond their advance.
+    QRectF lines;
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        lines |= m_layout.lineAt(i).naturalTextRect().translated(m_origins[std::size_t(i)]);
+    const int margin = 2 + qCeil(QFontMetricsF(m_layout.font()).height() * scale / 2);
+    const QRect box(QPoint(qFloor(lines.left() * scale + fraction.x()) - margin,
+                           qFloor(lines.top() * scale + fraction.y()) - margin),
+                    QPoint(qCeil(lines.right() * scale + fraction.x()) + margin,
+                           qCeil(lines.bottom() * scale + fraction.y()) + margin));
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.fill(Qt::transparent);
+    QPainter drawing(&image);
+    drawing.setRenderHints(hints);
+    drawing.setPen(pen);
+    drawing.setTransform(QTransform(scale, 0, 0, scale, fraction.x() - box.left(), fraction.y() - box.top()));
+    drawLines(drawing, QPointF(0, 0));
+    drawing.end();
+
+    const QRect ink = inkOf(image);
+    if (ink.isEmpty())
+        return LaidOutTexts::Picture{QImage(), QPoint(), m_clips};
+    if (ink.left() == 0 || ink.top() == 0 || ink.right() == image.width() - 1 || ink.bottom() == image.height() - 1)
+        return std::nullopt;   // the margin may have cut some ink off
+    return LaidOutTexts::Picture{image.copy(ink), box.topLeft() + ink.topLeft(), m_clips};
+}
+
+LaidOutTexts::LaidOutTexts(int capacity, qsizetype pictureBytes) : m_texts(capacity), m_pictures(pictureBytes) {}
 
 LaidOutTexts::~LaidOutTexts() = default;
 
@@ -203,12 +276,73 @@ void LaidOutTexts::draw(QPainter &painter, const QRect &rect, int flags, const Q
     // place in the key.
     Key key{text, painter.font(), flags, rect.size(), device->devicePixelRatio(), device->logicalDpiX(),
             device->logicalDpiY()};
+    QPointF whole;
+    const std::optional<PictureKey> pictureKey = LaidOutTexts::pictureKey(painter, key, rect.topLeft(), &whole);
+    if (pictureKey) {
+        if (const Picture *picture = m_pictures.object(*pictureKey)) {
+            drawPicture(painter, *picture, rect, whole);
+            return;
+        }
+    }
     LaidOutText *laidOut = m_texts.object(key);
     if (!laidOut) {
         laidOut = new LaidOutText(kept->text, kept->underlined, painter.font(), rect.size(), flags, kept->direction);
         m_texts.insert(std::move(key), laidOut);
     }
+    if (pictureKey) {
+        std::optional<Picture> picture =
+            laidOut->picture(painter.pen(), painter.renderHints(), pictureKey->scale,
+                             QPointF(pictureKey->fractionX, pictureKey->fractionY));
+        if (picture) {
+            const qsizetype bytes = qMax<qsizetype>(64, picture->image.sizeInBytes());
+            auto *kept = new Picture(std::move(*picture));
+            drawPicture(painter, *kept, rect, whole);
+            m_pictures.insert(*pictureKey, kept, bytes);   // may drop it at once when too large
+            return;
+        }
+    }
     laidOut->draw(painter, rect.topLeft());
+}
+
+// Pictures serve raster devices painted at full opacity with the usual
+// composition, a solid pen, and a transform that only scales alike both
+// ways (by a multiple of 1/64, so that every place sums exactly) and shifts.
+std::optional<LaidOutTexts::PictureKey> LaidOutTexts::pictureKey(const QPainter &painter, const Key &key,
+                                                                  const QPoint &corner, QPointF *whole)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const QPen &pen = painter.pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || !pen.brush().transform().isIdentity())
+        return std::nullopt;
+    const QTransform &transform = painter.deviceTransform();
+    const qreal scale = transform.m11();
+    if (transform.type() > QTransform::TxScale || transform.m22() != scale || scale <= 0 || scale > 64
+        || scale * 64 != std::floor(scale * 64))
+        return std::nullopt;
+    const QPointF at = transform.map(QPointF(corner));
+    *whole = QPointF(std::floor(at.x()), std::floor(at.y()));
+    return PictureKey{key, pen.color().rgba64(), int(painter.renderHints()), scale, at.x() - whole->x(),
+                      at.y() - whole->y()};
+}
+
+// Lays the picture over the ground in device pixels, where its pixels fall
+// whole.
+void LaidOutTexts::drawPicture(QPainter &painter, const Picture &picture, const QRect &rect, const QPointF &whole)
+{
+    if (picture.image.isNull())
+        return;
+    painter.save();
+    if (picture.clips)
+        painter.setClipRect(rect, Qt::IntersectClip);
+    const qreal scale = painter.deviceTransform().m11();
+    if (scale != 1.0)
+        painter.scale(1 / scale, 1 / scale);
+    const QTransform &device = painter.deviceTransform();
+    painter.drawImage(whole + QPointF(picture.at) - QPointF(device.dx(), device.dy()), picture.image);
+    painter.restore();
 }
 
 } // namespace kalmora

@@ -1,38 +1,54 @@
-// Texts laid out once draw exactly the pixels the painter draws for the same
-// text, rectangle and flags, the first time and from the cache; the cases it
-// does not keep are left to the painter.
+// Texts laid out once draw the pixels the painter draws for the same text,
+// rectangle and flags, the first time and from the cache; the cases it does
+// not keep are left to the painter. Kept texts are laid over the ground from
+// a picture: where two glyphs' edges share a pixel, blending them on the
+// picture first may round one step apart from blending them on the ground.
 #include "common/kalmorastyle.h"
 #include "common/laidouttext.h"
+#include "imagedifference.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTest>
 
 using namespace kalmora;
+using kalmora::testing::largestDifference;
 
 namespace {
 
 constexpr QSize kCanvas(260, 90);
 
-QImage canvas()
+// A tab page's blue, shading to grey: the text is seen smoothed over grounds
+// of many colours.
+QImage canvas(qreal ratio = 1.0)
 {
-    QImage image(kCanvas, QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 170));   // a tab page's blue: the text is seen smoothed over it
+    QImage image(kCanvas * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QLinearGradient ground(0, 0, kCanvas.width(), kCanvas.height());
+    ground.setColorAt(0, QColor(0, 0, 170));
+    ground.setColorAt(1, QColor(192, 192, 192));
+    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(0, 0), kCanvas), ground);
     return image;
 }
 
 template <typename Draw>
-QImage painted(const QFont &font, Draw draw)
+QImage painted(const QFont &font, Draw draw, qreal ratio = 1.0, const QColor &pen = Qt::white)
 {
-    QImage image = canvas();
+    QImage image = canvas(ratio);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(pen);
     draw(painter);
     return image;
 }
+
+#define COMPARE_TEXTS(drawn, expected)                                                                               \
+    QVERIFY2(largestDifference(drawn, expected) <= 1,                                                                \
+             qPrintable(QStringLiteral("apart by %1").arg(largestDifference(drawn, expected))))
 
 QFont boldFont()
 {
@@ -112,9 +128,61 @@ private slots:
         const QRect moved = rect.translated(3, 5);
         const QImage movedExpected = painted(font, [&](QPainter &p) { p.drawText(moved, flags, text); });
         const QImage again = painted(font, [&](QPainter &p) { texts.draw(p, moved, flags, text); });
-        QCOMPARE(first, expected);
-        QCOMPARE(again, movedExpected);
+        COMPARE_TEXTS(first, expected);
+        COMPARE_TEXTS(again, movedExpected);
+        QVERIFY(first != canvas() || rect.isEmpty());
         QCOMPARE(texts.size(), kept ? 1 : 0);
+        QCOMPARE(texts.pictures(), kept ? 1 : 0);
+    }
+
+    // A text's picture is made for the pen, the device's scale and where the
+    // rectangle falls inside a device pixel; painters that pictures would
+    // not serve exactly draw the text themselves.
+    void picturesDrawAsThePainter_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<QColor>("pen");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<int>("pictures");
+        const QColor white(Qt::white);
+        QTest::newRow("screen at 100 %") << 1.0 << QPointF() << white << 1.0 << 1;
+        QTest::newRow("screen at 150 %, labels on half pixels") << 1.5 << QPointF(0.5, 1.5) << white << 1.0 << 2;
+        QTest::newRow("screen at 200 %") << 2.0 << QPointF() << white << 1.0 << 1;
+        QTest::newRow("shifted by fractions of a pixel") << 1.0 << QPointF(0.25, 0.5) << white << 1.0 << 2;
+        QTest::newRow("greyed text, half transparent") << 1.0 << QPointF() << QColor(255, 255, 255, 128) << 1.0 << 1;
+        QTest::newRow("screen at 125 %: no picture") << 1.2 << QPointF() << white << 1.0 << 0;
+        QTest::newRow("painter at half opacity: no picture") << 1.0 << QPointF() << white << 0.5 << 0;
+    }
+    void picturesDrawAsThePainter()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPointF, shift);
+        QFETCH(QColor, pen);
+        QFETCH(qreal, opacity);
+        QFETCH(int, pictures);
+        const QString text = QStringLiteral("Tau&x de l'escompte : 12,5 %");
+        const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        const QRect rect(10, 8, 131, 21);
+        LaidOutTexts texts;
+        // Twice at each place: the picture made, then laid from the cache.
+        for (const QPointF &at : {QPointF(), shift}) {
+            for (int round = 0; round < 2; ++round) {
+                auto draw = [&](bool kept) {
+                    return [&, kept](QPainter &p) {
+                        p.setOpacity(opacity);
+                        p.translate(at);
+                        if (kept)
+                            texts.draw(p, rect, flags, text);
+                        else
+                            p.drawText(rect, flags, text);
+                    };
+                };
+                COMPARE_TEXTS(painted(QApplication::font(), draw(true), ratio, pen),
+                              painted(QApplication::font(), draw(false), ratio, pen));
+            }
+        }
+        QCOMPARE(texts.pictures(), pictures);
     }
 
     // The same text in another font, size or flags is laid out anew.
@@ -126,7 +194,7 @@ private slots:
         auto both = [&](const QFont &font, const QRect &r, int flags) {
             const QImage expected = painted(font, [&](QPainter &p) { p.drawText(r, flags, text); });
             const QImage drawn = painted(font, [&](QPainter &p) { texts.draw(p, r, flags, text); });
-            QCOMPARE(drawn, expected);
+            COMPARE_TEXTS(drawn, expected);
         };
         both(QApplication::font(), rect, Qt::AlignLeft);
         both(boldFont(), rect, Qt::AlignLeft);
@@ -156,7 +224,7 @@ private slots:
                 style.drawItemText(&p, rect, flags, palette, true, text, role);
                 QCOMPARE(p.pen().color(), QColor(Qt::white));   // the pen given back
             });
-            QCOMPARE(drawn, expected);
+            COMPARE_TEXTS(drawn, expected);
         }
         delete fusion;
     }

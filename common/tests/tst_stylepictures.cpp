@@ -3,6 +3,7 @@
 // the Fusion style draws them, in each state, the first time and from the
 // cache; the label panels it draws as thin rectangles, exactly so.
 #include "common/kalmorastyle.h"
+#include "imagedifference.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <memory>
 
 using namespace kalmora;
+using kalmora::testing::largestDifference;
 
 Q_DECLARE_METATYPE(std::function<void(const QStyle &, QPainter &)>)
 
@@ -35,18 +37,6 @@ QImage painted(const QStyle &style, const Drawing &draw, const QRect &widget = Q
     painter.setClipRect(widget);
     draw(style, painter);
     return image;
-}
-
-// The largest difference of one colour channel between two images.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
 }
 
 template <typename Option>
