@@ -131,6 +131,39 @@ void StatusBar::showLocks(const LockStates &states)
     m_panels[5]->setEnabled(states.scroll);
 }
 
+StatusBar::Arrangement StatusBar::arrangement() const
+{
+    Arrangement now;
+    for (int i = 0; i < 6; ++i) {
+        now.places[i] = m_panels[i]->geometry();
+        now.heights[i] = qMin(m_panels[i]->minimumSizeHint().height(), m_panels[i]->maximumHeight());
+    }
+    now.fontHeight = fontMetrics().height();
+    return now;
+}
+
+bool StatusBar::Arrangement::operator==(const Arrangement &other) const
+{
+    return std::equal(std::begin(places), std::end(places), std::begin(other.places))
+           && std::equal(std::begin(heights), std::end(heights), std::begin(other.heights))
+           && fontHeight == other.fontHeight;
+}
+
+// The status bar repaints itself whole at each layout request, for the
+// frames it draws around its panels; every change of the status text
+// brings one. When no panel moved or asks for another height, the frames
+// stand as they were and the panel whose text changed repaints itself.
+bool StatusBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        const Arrangement now = arrangement();
+        if (now == m_arranged)
+            return QWidget::event(event);
+        m_arranged = now;
+    }
+    return QStatusBar::event(event);
+}
+
 // Asking the windowing system for the key states waits until the first
 // screen is painted.
 void StatusBar::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 // minute, the keys from the windowing system's events.
 #pragma once
 
+#include <QRect>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -32,10 +33,22 @@ public:
     void showLocks(const LockStates &states);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void refreshClock();
+
+    // Where the panels stand and the height they ask for: what a layout
+    // request may change.
+    struct Arrangement {
+        QRect places[6];
+        int heights[6] = {};
+        int fontHeight = 0;
+        bool operator==(const Arrangement &other) const;
+    };
+    Arrangement arrangement() const;
+    Arrangement m_arranged;
 
     QLabel *m_panels[6];
     QTimer *m_clock;

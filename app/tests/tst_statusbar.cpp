@@ -1,8 +1,11 @@
 // The status bar: the text panel keeps its minimum width and grows with a
-// long text, measured ahead or not; the date and time panels fill themselves; without keyboard
-// indicators (no X server) the key panels are dimmed.
+// long text, measured ahead or not; a new text repaints its panel alone
+// unless the panels move; the date and time panels fill themselves; without
+// keyboard indicators (no X server) the key panels are dimmed.
 #include "app/statusbar.h"
 #include "common/twips.h"
+
+#include "paintcounter.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -52,6 +55,49 @@ private slots:
             else
                 QCOMPARE(bar->panel(1)->width(), asItComes);
         }
+    }
+
+    // A new status text repaints its own panel, and the whole bar only when
+    // a panel moves or is resized: the bar then looks as if built with that
+    // text.
+    void newTextRepaints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("loading text, same width") << QStringLiteral(" Chargement en cours...") << false;
+        QTest::newRow("long text, its panel widened") << QString(" ") + QString(60, u'W') << true;
+    }
+    void newTextRepaints()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, moves);
+        auto shown = [](QMainWindow &window, StatusBar *bar) {
+            window.setStatusBar(bar);
+            window.resize(1200, 300);
+            window.show();
+            return QTest::qWaitForWindowExposed(&window);
+        };
+        QMainWindow window;
+        auto *bar = new StatusBar(&window);
+        QVERIFY(shown(window, bar));
+        QTRY_VERIFY(bar->isVisible());
+        QTest::qWait(50);
+        PaintCounter textPanel, date;
+        bar->panel(1)->installEventFilter(&textPanel);
+        bar->panel(2)->installEventFilter(&date);
+        const QRect textPlace = bar->panel(1)->geometry();
+        bar->setText(text);
+        QTRY_VERIFY(textPanel.paints > 0);
+        QTest::qWait(50);
+        QCOMPARE(bar->panel(1)->geometry() != textPlace, moves);
+        QCOMPARE(date.paints > 0, moves);
+
+        QMainWindow built;
+        auto *twin = new StatusBar(&built);
+        twin->setText(text);
+        QVERIFY(shown(built, twin));
+        QTest::qWait(50);
+        QCOMPARE(bar->grab().toImage(), twin->grab().toImage());
     }
 
     void selfFilledPanels()
