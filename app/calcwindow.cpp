@@ -106,12 +106,16 @@ CalcSubWindow::CalcSubWindow(CalcWindow *window)
 }
 
 // The work area gives the focus to a window it activates as a Tab from the
-// window itself would: to the control that had it, not the one after.
+// window itself would: to the control that had it, not the one after. A
+// window activated before it is first shown takes the focus on its first
+// input when shown, and it is not looked for twice.
 bool CalcSubWindow::focusNextPrevChild(bool next)
 {
     auto *window = qobject_cast<CalcWindow *>(widget());
     if (!window)
         return QMdiSubWindow::focusNextPrevChild(next);
+    if (!window->m_built)
+        return true;
     QWidget *last = window->focusWidget();
     if (last && last != window && last->isVisible() && last->isEnabled())
         last->setFocus(Qt::ActiveWindowFocusReason);
