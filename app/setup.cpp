@@ -32,8 +32,12 @@ void setUpApplication(QApplication &app)
         QApplication::installTranslator(translator);
     // Liberation Sans has the widths of the sans serif the twips layout was
     // drawn with: at 11 pixels the captions and figures fit their places.
+    // Its letters are set side by side at those widths, without kerning, as
+    // that system set them: Latin texts then need no shaping, which was much
+    // of what measuring and laying out a caption cost.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 
