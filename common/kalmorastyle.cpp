@@ -134,12 +134,30 @@ QString pictureKey(uint element, const QStyleOption &option, qreal ratio)
     KeyParts parts{element};
     if (!addOptionParts(parts, option, ratio) || !addOwnParts(parts, option))
         return {};
-    // The element and size in clear, the rest as a 64-bit digest.
-    return QStringLiteral("kalmora-pic-%1-%2x%3-%4")
-        .arg(element, 0, 16)
-        .arg(option.rect.width())
-        .arg(option.rect.height())
-        .arg(quint64(qHashBits(parts.constData(), parts.size() * sizeof(uint))), 0, 16);
+    // The element and size in clear, the rest as a 64-bit digest, written
+    // digit by digit: formatting numbers into a string was most of the cost.
+    QVarLengthArray<char16_t, 64> key;
+    for (char16_t c : u"kalmora-pic-")
+        if (c)
+            key.append(c);
+    auto number = [&key](quint64 value, unsigned base) {
+        char16_t digits[20];
+        int count = 0;
+        do {
+            digits[count++] = u"0123456789abcdef"[value % base];
+            value /= base;
+        } while (value);
+        while (count)
+            key.append(digits[--count]);
+    };
+    number(element, 16);
+    key.append(u'-');
+    number(quint64(qMax(0, option.rect.width())), 10);
+    key.append(u'x');
+    number(quint64(qMax(0, option.rect.height())), 10);
+    key.append(u'-');
+    number(quint64(qHashBits(parts.constData(), parts.size() * sizeof(uint))), 16);
+    return QString(reinterpret_cast<const QChar *>(key.constData()), key.size());
 }
 
 // Only where the picture lands pixel for pixel where the drawing would.
