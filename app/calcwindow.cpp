@@ -66,8 +66,24 @@ void CalcWindow::finishBuilding()
 // where the keys that change tabs and windows still reach.
 void CalcWindow::focusFirstInput()
 {
-    if (!kalmora::focusFirstInput(tabPage(m_tabs->currentIndex())))
+    const int tab = m_tabs->currentIndex();
+    QWidget *page = tabPage(tab);
+    QWidget *input = m_firstInput && m_firstInputTab == tab && m_firstInput->isEnabled() && m_firstInput->isVisibleTo(page)
+                         ? m_firstInput.data()
+                         : firstInput(page);
+    m_firstInput = nullptr;
+    if (input)
+        focusInput(input);
+    else
         setFocus(Qt::OtherFocusReason);
+}
+
+// Sorting the page's controls in reading order is the costly part of
+// finding its first input: done while the window waits, not as it opens.
+void CalcWindow::findFirstInputAhead()
+{
+    m_firstInputTab = m_tabs->currentIndex();
+    m_firstInput = firstInput(tabPage(m_firstInputTab));
 }
 
 bool CalcWindow::focusNextPrevChild(bool next)
@@ -93,6 +109,7 @@ void CalcWindow::setZoom(int percent)
 // before anything was scaled.
 void CalcWindow::applyZoom()
 {
+    m_firstInput = nullptr;   // rows rounded anew may read in another order
     if (!m_scaling.recorded())
         m_scaling.record(this);
     m_scaling.apply(m_zoom / 100.0);

@@ -9,9 +9,10 @@
 #include <QColor>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
-#include <vector>
 #include <QWidget>
+#include <vector>
 
 class QPainter;
 
@@ -45,6 +46,10 @@ public:
     // work area too small for it scrolls.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
+
+    // Finds, while the window waits to be shown, the input its first
+    // showing gives the focus to.
+    void findFirstInputAhead();
     static constexpr int kSmallestZoom = 100;
     static constexpr int kLargestZoom = 200;
 
@@ -95,6 +100,8 @@ private:
     TabControl *m_tabs;
     mutable Background m_background;
     bool m_built = false;
+    QPointer<QWidget> m_firstInput;   // found ahead, for the first showing
+    int m_firstInputTab = -1;
     int m_zoom = kSmallestZoom;
     Zoom m_scaling;
 };

@@ -42,7 +42,7 @@ QMdiSubWindow *ReadyWindows::build(CalcKind kind) const { return new CalcSubWind
 
 // Lays the window out at the size it will be shown at, and paints it once
 // where nobody sees it: the sizes, fitted fonts, pictures and glyphs it needs
-// are all worked out before its menu command.
+// are all worked out before its menu command, and so is its first input.
 void ReadyWindows::fit(CalcKind kind)
 {
     QMdiSubWindow *sub = m_ready[static_cast<int>(kind)];
@@ -53,6 +53,8 @@ void ReadyWindows::fit(CalcKind kind)
     window->resize(size);
     if (!window->size().isEmpty())
         paintOffScreen(window);
+    if (auto *calc = qobject_cast<CalcWindow *>(window))
+        calc->findFirstInputAhead();
 }
 
 // The toolkit makes an accessibility object for each control the first time

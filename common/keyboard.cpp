@@ -320,6 +320,12 @@ bool focusFirstInput(QWidget *page)
     QWidget *input = firstInput(page);
     if (!input)
         return false;
+    focusInput(input);
+    return true;
+}
+
+void focusInput(QWidget *input)
+{
     input->setFocus(Qt::OtherFocusReason);
     if (auto *mask = qobject_cast<MaskEdBox *>(input)) {
         mask->deselect();
@@ -327,7 +333,6 @@ bool focusFirstInput(QWidget *page)
     } else if (auto *edit = qobject_cast<QLineEdit *>(input)) {
         edit->end(false);
     }
-    return true;
 }
 
 void installOptionKeys(QWidget *root)

@@ -32,6 +32,8 @@ QWidget *firstInput(QWidget *page);
 // on (after the text, after a masked field's last digit), nothing selected;
 // false when the page has none.
 bool focusFirstInput(QWidget *page);
+// The same for an input already found.
+void focusInput(QWidget *input);
 
 // The step of an arrow key pressed alone: -1 for Up or Left, 1 for Down
 // or Right; 0 for any other event.
