@@ -115,6 +115,22 @@ bool addOwnParts(KeyParts &parts, const QStyleOption &option)
             parts.append(part);
         return true;
     }
+    if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(&option)) {
+        // The text and font whole; whether the window is active only where
+        // the item's colours differ when it is not.
+        const QPalette &palette = item->palette;
+        bool activeMatters = false;
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText, QPalette::Highlight, QPalette::Base})
+            activeMatters |= palette.brush(QPalette::Active, role) != palette.brush(QPalette::Inactive, role);
+        const quint64 text = qHash(item->text), font = qHash(item->font);
+        for (uint part : {uint(item->features), uint(item->displayAlignment), uint(item->decorationAlignment),
+                          uint(item->decorationPosition), uint(item->textElideMode), uint(item->viewItemPosition),
+                          uint(item->checkState), uint(item->backgroundBrush.style()), item->backgroundBrush.color().rgba(),
+                          uint(activeMatters && (item->state & QStyle::State_Active)), uint(text), uint(text >> 32),
+                          uint(font), uint(font >> 32), uint(item->text.size())})
+            parts.append(part);
+        return true;
+    }
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(&option)) {
         for (uint part : {uint(slider->subControls), uint(slider->activeSubControls), uint(slider->orientation),
                           uint(slider->minimum), uint(slider->maximum), uint(slider->sliderPosition),
@@ -202,6 +218,8 @@ void paintFromPicture(QPainter &painter, const QString &key, const QStyleOption 
             drawMoved<QStyleOptionSlider>(option, corner, inPicture);
         else if (option.type == QStyleOption::SO_Tab)
             drawMoved<QStyleOptionTab>(option, corner, inPicture);
+        else if (option.type == QStyleOption::SO_ViewItem)
+            drawMoved<QStyleOptionViewItem>(option, corner, inPicture);
         drawing.end();
         QPixmapCache::insert(key, picture);
     }
@@ -311,12 +329,34 @@ bool KalmoraStyle::drawTabFromPicture(const QStyleOption *option, QPainter *pain
     return true;
 }
 
+// An item of a list, with its text laid out anew at each paint and
+// elided or not, from a picture. Only plain items are: text alone, no
+// icon, check mark, focus mark or editor, and a plain background.
+bool KalmoraStyle::drawItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+    if (!item || !item->icon.isNull() || (item->features & QStyleOptionViewItem::HasCheckIndicator)
+        || (item->state & (State_HasFocus | State_Editing))
+        || (item->backgroundBrush.style() != Qt::NoBrush && item->backgroundBrush.style() != Qt::SolidPattern)
+        || !overFusion() || !picturesFit(*painter, option->rect))
+        return false;
+    const QString key = pictureKey(0x40000u + uint(CE_ItemViewItem), *option, painter->device()->devicePixelRatio());
+    if (key.isEmpty())
+        return false;
+    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
+        QProxyStyle::drawControl(CE_ItemViewItem, moved, &drawing, widget);
+    });
+    return true;
+}
+
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
     if (element == CE_ShapedFrame && drawThinPanel(option, painter))
         return;
     if (element == CE_TabBarTabShape && drawTabFromPicture(option, painter, widget))
+        return;
+    if (element == CE_ItemViewItem && drawItemFromPicture(option, painter, widget))
         return;
     QProxyStyle::drawControl(element, option, painter, widget);
 }

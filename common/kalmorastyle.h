@@ -24,7 +24,7 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
     // Sunken and raised label panels drawn as thin rectangles, tab shapes
-    // from pictures.
+    // and plain list items from pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     // The title-bar icons (a maximised window's buttons) made once.
@@ -45,6 +45,7 @@ private:
     bool overFusion() const;
     bool drawThinPanel(const QStyleOption *option, QPainter *painter) const;
     bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    bool drawItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     mutable LaidOutTexts m_texts;
     mutable QHash<int, QIcon> m_titleBarIcons;

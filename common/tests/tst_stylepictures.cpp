@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QListView>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -62,6 +63,21 @@ QStyleOptionButton captioned(QStyleOptionButton option)
 {
     option.text = QStringLiteral("Taux à 5,50 %.");
     return option;
+}
+
+// A list's item showing `text`, drawn for `view`.
+Drawing listItem(const QString &text, Qt::Alignment alignment, QStyle::State state, std::shared_ptr<QListView> view)
+{
+    auto o = initialised<QStyleOptionViewItem>(QRect(12, 10, 90, 16), state);
+    o.text = text;
+    o.font = QApplication::font();
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.displayAlignment = alignment;
+    o.textElideMode = Qt::ElideRight;
+    o.widget = view.get();
+    return [o, view](const QStyle &style, QPainter &painter) {
+        style.drawControl(QStyle::CE_ItemViewItem, &o, &painter, view.get());
+    };
 }
 
 // Each control the style keeps pictures of, in its states, drawn in a
@@ -124,6 +140,22 @@ QList<Control> controls(QStyle::State extra)
                          style.drawControl(QStyle::CE_TabBarTabShape, &o, &painter, bar.get());
                      },
                      bar->rect()});
+    }
+    // Items of a list, in the list's viewport.
+    const auto listView = std::make_shared<QListView>();
+    const struct {
+        const char *name;
+        const char *text;
+        Qt::Alignment alignment;
+        QStyle::State state;
+    } items[] = {
+        {"list item", "Hexadécimal", Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {"list item, chosen", "29", Qt::AlignLeft | Qt::AlignVCenter, QStyle::State_Selected},
+        {"list item, right-aligned", "1 234,56 F", Qt::AlignRight | Qt::AlignVCenter, {}},
+        {"list item, elided", "Pensions alimentaires et conversions", Qt::AlignLeft | Qt::AlignVCenter, {}},
+    };
+    for (const auto &i : items) {
+        list.append({QString::fromLatin1(i.name), listItem(i.text, i.alignment, i.state | extra, listView), page});
     }
     for (int position : {0, 7, 14}) {
         Drawing bar = [position, extra](const QStyle &style, QPainter &painter) {
@@ -220,6 +252,44 @@ private slots:
             QCOMPARE(style.standardIcon(icon).pixmap(16, 16).toImage(),
                      fusion->standardIcon(icon).pixmap(16, 16).toImage());
             QCOMPARE(style.standardIcon(icon).cacheKey(), style.standardIcon(icon).cacheKey());
+        }
+    }
+
+    // A list item's picture is found by its text: items alike but for it
+    // each show their own.
+    void listItemsKeyedByText()
+    {
+        QPixmapCache::clear();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        const auto view = std::make_shared<QListView>();
+        for (const char *text : {"15", "29", "15"}) {
+            const Drawing item = listItem(QString::fromLatin1(text), Qt::AlignLeft | Qt::AlignVCenter, {}, view);
+            QVERIFY(largestDifference(painted(style, item), painted(*fusion, item)) <= 1);
+        }
+    }
+
+    // Where a chosen item's colours differ in a window that is not the
+    // active one, each look has its own picture.
+    void listItemsOfAnInactiveWindow()
+    {
+        QPixmapCache::clear();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        const auto view = std::make_shared<QListView>();
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(160, 160, 160));
+        for (QStyle::State active : {QStyle::State(QStyle::State_Active), QStyle::State(), QStyle::State(QStyle::State_Active)}) {
+            auto o = initialised<QStyleOptionViewItem>(QRect(12, 10, 90, 16), QStyle::State_Selected | active);
+            o.palette = palette;
+            o.text = QStringLiteral("Octal.");
+            o.font = QApplication::font();
+            o.features = QStyleOptionViewItem::HasDisplay;
+            o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            const Drawing item = [o, view](const QStyle &s, QPainter &painter) {
+                s.drawControl(QStyle::CE_ItemViewItem, &o, &painter, view.get());
+            };
+            QVERIFY(largestDifference(painted(style, item), painted(*fusion, item)) <= 1);
         }
     }
 
