@@ -123,8 +123,9 @@ CalcSubWindow::CalcSubWindow(CalcWindow *window)
 }
 
 // The work area gives the focus to a window it activates as a Tab from the
-// window itself would: to the control that had it, not the one after. A
-// window activated before it is first shown takes the focus on its first
+// window itself would: to the control that had it, not the one after, even
+// while the window is still hidden, as the work area sometimes activates it.
+// A window activated before it is first shown takes the focus on its first
 // input when shown, and it is not looked for twice.
 bool CalcSubWindow::focusNextPrevChild(bool next)
 {
@@ -134,7 +135,7 @@ bool CalcSubWindow::focusNextPrevChild(bool next)
     if (!window->m_built)
         return true;
     QWidget *last = window->focusWidget();
-    if (last && last != window && last->isVisible() && last->isEnabled())
+    if (last && last != window && last->isVisibleTo(window) && last->isEnabled())
         last->setFocus(Qt::ActiveWindowFocusReason);
     else
         window->focusFirstInput();
