@@ -201,7 +201,12 @@ void Kalmora::openCalculator(CalcKind kind)
     connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
     // The size it takes when another window comes to the front: the whole work area.
     sub->resize(m_mdi->viewport()->size());
+    // The work area shows a hidden frame in its normal state before it
+    // maximises it, and hides and shows it again to do so: the window's
+    // controls join the frame once it is maximised, and are shown once.
+    window->hide();
     sub->showMaximized();
+    window->show();
     m_mdi->setActiveSubWindow(sub);
     // The menu bar keeps the height it takes with a maximised window's
     // buttons (see keepRoomForWindowButtons), here as they really are.
