@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,6 +26,20 @@ using namespace kalmora;
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
 namespace {
+
+// Counts the show events of every widget.
+class ShowCounter : public QObject {
+public:
+    QHash<const QObject *, int> shows;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows[watched];
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void showMain(Kalmora &main)
 {
@@ -242,6 +257,24 @@ private slots:
         QTRY_VERIFY(main.readyWindows()->isIdle());
         QCOMPARE(counter.paints, 0);
         QVERIFY(!main.readyWindows()->isReady(CalcKind::Bancaire));
+    }
+
+    // Opening a window shows it and each of its controls once. The work
+    // area, maximising a frame it has just shown, hides and shows it again.
+    void openingShowsEachControlOnce()
+    {
+        Kalmora main;
+        showMain(main);
+        waitUntilReady(main);
+        ShowCounter counter;
+        qApp->installEventFilter(&counter);
+        openByMenu(main, CalcKind::Bancaire);
+        qApp->removeEventFilter(&counter);
+        CalcWindow *window = main.calcWindow(CalcKind::Bancaire);
+        QVERIFY(window);
+        QCOMPARE(counter.shows.value(window), 1);
+        QCOMPARE(counter.shows.value(window->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"))), 1);
+        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"))->hasFocus());
     }
 
     // Closing the program with windows open and others waiting.
