@@ -334,6 +334,12 @@ void LaidOutTexts::drawPicture(QPainter &painter, const Picture &picture, const 
 {
     if (picture.image.isNull())
         return;
+    const QTransform &shift = painter.deviceTransform();
+    if (!picture.clips && shift.type() <= QTransform::TxTranslate) {
+        // Logical pixels are device pixels: no state to change and restore.
+        painter.drawImage(whole + QPointF(picture.at) - QPointF(shift.dx(), shift.dy()), picture.image);
+        return;
+    }
     painter.save();
     if (picture.clips)
         painter.setClipRect(rect, Qt::IntersectClip);
