@@ -358,6 +358,21 @@ void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *optio
         return;
     if (element == CE_ItemViewItem && drawItemFromPicture(option, painter, widget))
         return;
+    if (element == CE_MenuBarEmptyArea && painter->hasClipping() && overFusion()) {
+        // The menu bar clips its empty area to the room between its items.
+        // Its bottom line, clipped to those rectangles all at once, was
+        // drawn pixel by pixel: each rectangle is drawn on its own.
+        const QRegion room = painter->clipRegion();
+        if (room.rectCount() > 1) {
+            painter->save();
+            for (const QRect &part : room) {
+                painter->setClipRect(part);
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+            painter->restore();
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

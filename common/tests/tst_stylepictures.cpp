@@ -255,6 +255,26 @@ private slots:
         }
     }
 
+    // The menu bar's empty area, clipped to the room between its items, is
+    // drawn as the Fusion style draws it.
+    void menuBarRoomAsFusion()
+    {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        QRegion room(QRect(0, 0, 140, 24));
+        for (int x : {4, 40, 90})
+            room -= QRect(x, 0, 30, 20);
+        const Drawing empty = [room](const QStyle &s, QPainter &painter) {
+            auto o = initialised<QStyleOptionMenuItem>(QRect(0, 0, 140, 24), {});
+            o.menuItemType = QStyleOptionMenuItem::EmptyArea;
+            painter.setClipRegion(room);
+            s.drawControl(QStyle::CE_MenuBarEmptyArea, &o, &painter);
+        };
+        const QImage expected = painted(*fusion, empty);
+        QCOMPARE(painted(style, empty), expected);
+        QVERIFY(expected != painted(*fusion, [](const QStyle &, QPainter &) {}));
+    }
+
     // A list item's picture is found by its text: items alike but for it
     // each show their own.
     void listItemsKeyedByText()
