@@ -3,6 +3,7 @@
 #include "common/twips.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -250,6 +251,25 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 }
 
 Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+// The group box works out its whole look for every event it is sent, to
+// handle its shortcut, the hovering and the keys of a check box title. Any
+// other event goes straight to the widget's own handling, which calls the
+// group box's handlers as before.
+bool Frame::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return QGroupBox::event(event);
+    default:
+        return QWidget::event(event);
+    }
+}
 
 // The title stands in a gap of the top line, the border runs through the
 // middle of the title's height: two lines of one pixel, a dark one and a

@@ -94,6 +94,7 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString &title, QWidget *parent = nullptr);
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 private:
     int captionWidth() const;
