@@ -278,28 +278,29 @@ void LaidOutTexts::draw(QPainter &painter, const QRect &rect, int flags, const Q
             device->logicalDpiY()};
     QPointF whole;
     const std::optional<PictureKey> pictureKey = LaidOutTexts::pictureKey(painter, key, rect.topLeft(), &whole);
-    if (pictureKey) {
-        if (const Picture *picture = m_pictures.object(*pictureKey)) {
-            drawPicture(painter, *picture, rect, whole);
-            return;
-        }
+    const Picture *found = pictureKey ? m_pictures.object(*pictureKey) : nullptr;
+    if (found && !found->painterDraws) {
+        drawPicture(painter, *found, rect, whole);
+        return;
     }
     LaidOutText *laidOut = m_texts.object(key);
     if (!laidOut) {
         laidOut = new LaidOutText(kept->text, kept->underlined, painter.font(), rect.size(), flags, kept->direction);
         m_texts.insert(std::move(key), laidOut);
     }
-    if (pictureKey) {
+    if (pictureKey && !found) {
         std::optional<Picture> picture =
             laidOut->picture(painter.pen(), painter.renderHints(), pictureKey->scale,
                              QPointF(pictureKey->fractionX, pictureKey->fractionY));
         if (picture) {
             const qsizetype bytes = qMax<qsizetype>(64, picture->image.sizeInBytes());
-            auto *kept = new Picture(std::move(*picture));
-            drawPicture(painter, *kept, rect, whole);
-            m_pictures.insert(*pictureKey, kept, bytes);   // may drop it at once when too large
+            auto *made = new Picture(std::move(*picture));
+            drawPicture(painter, *made, rect, whole);
+            m_pictures.insert(*pictureKey, made, bytes);   // may drop it at once when too large
             return;
         }
+        // Not tried again at each paint.
+        m_pictures.insert(*pictureKey, new Picture{QImage(), QPoint(), false, true}, 64);
     }
     laidOut->draw(painter, rect.topLeft());
 }

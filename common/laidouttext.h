@@ -111,7 +111,8 @@ private:
     struct Picture {
         QImage image;
         QPoint at;
-        bool clips = false;   // clipped to its rectangle
+        bool clips = false;          // clipped to its rectangle
+        bool painterDraws = false;   // no picture: its ink may reach too far
     };
     static std::optional<PictureKey> pictureKey(const QPainter &painter, const Key &key, const QPoint &corner,
                                                 QPointF *whole);
