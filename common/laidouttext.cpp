@@ -325,8 +325,8 @@ std::optional<LaidOutTexts::PictureKey> LaidOutTexts::pictureKey(const QPainter 
         return std::nullopt;
     const QPointF at = transform.map(QPointF(corner));
     *whole = QPointF(std::floor(at.x()), std::floor(at.y()));
-    return PictureKey{key, pen.color().rgba64(), int(painter.renderHints()), scale, at.x() - whole->x(),
-                      at.y() - whole->y()};
+    return PictureKey{pen.color().rgba64(), int(painter.renderHints()), scale, at.x() - whole->x(),
+                      at.y() - whole->y(), key};
 }
 
 // Lays the picture over the ground in device pixels, where its pixels fall

@@ -90,17 +90,14 @@ private:
     // falls inside its device pixel: glyphs are placed to fractions of a
     // pixel, so a text's pixels depend on that place.
     struct PictureKey {
-        Key text;
+        // The cheap parts first: they are compared in this order.
         quint64 colour;
         int hints;
         qreal scale;
         qreal fractionX;
         qreal fractionY;
-        friend bool operator==(const PictureKey &a, const PictureKey &b) noexcept
-        {
-            return a.colour == b.colour && a.hints == b.hints && a.scale == b.scale && a.fractionX == b.fractionX
-                   && a.fractionY == b.fractionY && a.text == b.text;
-        }
+        Key text;
+        friend bool operator==(const PictureKey &a, const PictureKey &b) = default;
         friend size_t qHash(const PictureKey &key, size_t seed = 0) noexcept
         {
             return qHashMulti(seed, key.text, key.colour, key.fractionX, key.fractionY);
