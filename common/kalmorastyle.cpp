@@ -1,6 +1,7 @@
 #include "common/kalmorastyle.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPen>
@@ -235,6 +236,8 @@ void KalmoraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawFocusMark(*painter, option->rect);
         return;
     }
+    if (element == PE_Frame && drawThinFrame(option, painter, widget))
+        return;
     const QString key = drawnFromPicture(element) && overFusion() && picturesFit(*painter, option->rect)
                             ? pictureKey(uint(element), *option, painter->device()->devicePixelRatio())
                             : QString();
@@ -281,27 +284,103 @@ void KalmoraStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     painter->setPen(saved);
 }
 
-// A sunken or raised panel one pixel wide around a label: two dark edges and
-// two light ones, filled as thin rectangles. The same pixels as the
-// outlines drawn line by line, at a fraction of the cost.
-bool KalmoraStyle::drawThinPanel(const QStyleOption *option, QPainter *painter) const
+namespace {
+
+// Where outlines filled as thin rectangles land on the very pixels the
+// style's lines would.
+bool thinRectanglesFit(const QPainter &painter)
+{
+    return painter.device() && painter.device()->devicePixelRatio() == 1.0
+           && painter.worldTransform().type() <= QTransform::TxTranslate
+           && !painter.testRenderHint(QPainter::Antialiasing);
+}
+
+// The outline of `r`, one pixel wide: top, left, bottom and right edges.
+void fillOutline(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+}
+
+} // namespace
+
+// Two kinds of label border, filled as thin rectangles: the same pixels as
+// the outlines the style draws line by line, at a fraction of the cost.
+// - A sunken or raised panel one pixel wide: two dark edges, two light ones.
+// - A plain box, as bordered labels have: nested outlines in the label's
+//   text colour, one per pixel of its width, drawn only in an opaque colour
+//   (a see-through one might be blended twice where lines meet).
+bool KalmoraStyle::drawThinPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    const bool sunken = option->state & State_Sunken;
-    const QRect r = option->rect;
-    if (!frame || frame->frameShape != QFrame::Panel || frame->lineWidth != 1 || !(sunken || option->state & State_Raised)
-        || r.width() < 3 || r.height() < 3 || !overFusion() || !painter->device()
-        || painter->device()->devicePixelRatio() != 1.0 || painter->worldTransform().type() > QTransform::TxTranslate
-        || painter->testRenderHint(QPainter::Antialiasing))
+    if (!frame || !overFusion() || !thinRectanglesFit(*painter))
         return false;
-    const QColor dark = option->palette.dark().color();
-    const QColor light = option->palette.light().color();
-    const QColor &topLeft = sunken ? dark : light;
-    const QColor &bottomRight = sunken ? light : dark;
-    painter->fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), topLeft);
-    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter->fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+    const bool sunken = option->state & State_Sunken;
+    const bool raised = option->state & State_Raised;
+    const QRect r = option->rect;
+    if (frame->frameShape == QFrame::Panel && frame->lineWidth == 1 && (sunken || raised) && r.width() >= 3
+        && r.height() >= 3) {
+        const QColor dark = option->palette.dark().color();
+        const QColor light = option->palette.light().color();
+        fillOutline(*painter, r, sunken ? dark : light, sunken ? light : dark);
+        return true;
+    }
+    const int width = frame->lineWidth;
+    if (frame->frameShape == QFrame::Box && !sunken && !raised && width >= 1 && r.width() > 2 * width
+        && r.height() > 2 * width) {
+        const QColor colour = option->palette.color(widget ? widget->foregroundRole() : QPalette::WindowText);
+        if (colour.alpha() != 255)
+            return false;
+        for (int i = 0; i < width; ++i)
+            fillOutline(*painter, r.adjusted(i, i, -i, -i), colour, colour);
+        return true;
+    }
+    return false;
+}
+
+// A list's frame: the style draws it as a one-pixel outline with a pen, by
+// the costly way of a stroked path. Drawn once small, where every pixel is
+// checked to be the outline in one opaque colour and nothing else, it is
+// filled from then on as thin rectangles in that colour.
+bool KalmoraStyle::drawThinFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    // A combo box's list draws its frame as a menu's panel.
+    if (!frame || !overFusion() || !thinRectanglesFit(*painter) || !picturesFit(*painter, option->rect)
+        || option->rect.width() < 2 || option->rect.height() < 2
+        || (widget && widget->inherits("QComboBoxPrivateContainer")))
+        return false;
+    QStyleOptionFrame probe(*frame);
+    probe.rect = QRect(1, 1, 8, 6);
+    const QString key = pictureKey(0x80000u + uint(PE_Frame), probe, 1.0);
+    if (key.isEmpty())
+        return false;
+    auto found = m_thinFrames.constFind(key);
+    if (found == m_thinFrames.cend()) {
+        QImage drawn(10, 8, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter drawing(&drawn);
+        QProxyStyle::drawPrimitive(PE_Frame, &probe, &drawing, widget);
+        drawing.end();
+        QRgb colour = drawn.pixel(1, 1);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool onOutline = probe.rect.contains(x, y) && !probe.rect.adjusted(1, 1, -1, -1).contains(x, y);
+                if (drawn.pixel(x, y) != (onOutline ? colour : 0u))
+                    colour = 0;
+            }
+        if (qAlpha(colour) != 255)
+            colour = 0;
+        if (m_thinFrames.size() > 256)
+            m_thinFrames.clear();
+        found = m_thinFrames.insert(key, colour);
+    }
+    if (*found == 0)
+        return false;
+    const QColor colour = QColor::fromRgba(*found);
+    fillOutline(*painter, option->rect, colour, colour);
     return true;
 }
 
@@ -352,7 +431,7 @@ bool KalmoraStyle::drawItemFromPicture(const QStyleOption *option, QPainter *pai
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
-    if (element == CE_ShapedFrame && drawThinPanel(option, painter))
+    if (element == CE_ShapedFrame && drawThinPanel(option, painter, widget))
         return;
     if (element == CE_TabBarTabShape && drawTabFromPicture(option, painter, widget))
         return;

@@ -18,12 +18,15 @@ class KalmoraStyle : public QProxyStyle {
 public:
     KalmoraStyle();
 
+    // Text-box panels and option marks from pictures, list frames as thin
+    // rectangles.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     // A scroll bar that has the focus shows the focus mark on its thumb.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
-    // Sunken and raised label panels drawn as thin rectangles, tab shapes
+    // Sunken and raised label panels and plain boxes drawn as thin
+    // rectangles, tab shapes
     // and plain list items from pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
@@ -43,12 +46,16 @@ public:
 
 private:
     bool overFusion() const;
-    bool drawThinPanel(const QStyleOption *option, QPainter *painter) const;
+    bool drawThinPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    bool drawThinFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     mutable LaidOutTexts m_texts;
     mutable QHash<int, QIcon> m_titleBarIcons;
+    // The colour of each kind of one-pixel frame the base style draws, by
+    // the frame's picture key; transparent for a frame that is more.
+    mutable QHash<QString, QRgb> m_thinFrames;
     bool m_keepsTexts = true;
 };
 

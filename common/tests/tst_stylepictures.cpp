@@ -1,7 +1,7 @@
 // The controls the program's style draws from cached pictures (text-box
 // panels, option-button and check-box marks, scroll bars) look as
 // the Fusion style draws them, in each state, the first time and from the
-// cache; the label panels it draws as thin rectangles, exactly so.
+// cache; the label panels and boxes it draws as thin rectangles, exactly so.
 #include "common/kalmorastyle.h"
 #include "imagedifference.h"
 
@@ -215,31 +215,86 @@ private slots:
     void thinPanelsAsFusion_data()
     {
         QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("shape");
         QTest::addColumn<int>("shadow");
         QTest::addColumn<int>("lineWidth");
-        QTest::newRow("result label, sunken") << QRect(10, 10, 110, 24) << int(QStyle::State_Sunken) << 1;
-        QTest::newRow("raised") << QRect(10, 10, 110, 24) << int(QStyle::State_Raised) << 1;
-        QTest::newRow("smallest drawn as thin rectangles") << QRect(5, 7, 3, 3) << int(QStyle::State_Sunken) << 1;
-        QTest::newRow("two pixels wide, left to the style") << QRect(5, 7, 2, 9) << int(QStyle::State_Sunken) << 1;
-        QTest::newRow("thicker outline, left to the style") << QRect(10, 10, 60, 30) << int(QStyle::State_Sunken) << 2;
-        QTest::newRow("plain, left to the style") << QRect(10, 10, 60, 30) << 0 << 1;
+        QTest::addColumn<QColor>("text");
+        const int panel = QFrame::Panel, box = QFrame::Box;
+        const QColor black(Qt::black);
+        QTest::newRow("result label, sunken") << QRect(10, 10, 110, 24) << panel << int(QStyle::State_Sunken) << 1 << black;
+        QTest::newRow("raised") << QRect(10, 10, 110, 24) << panel << int(QStyle::State_Raised) << 1 << black;
+        QTest::newRow("smallest drawn as thin rectangles") << QRect(5, 7, 3, 3) << panel << int(QStyle::State_Sunken) << 1
+                                                           << black;
+        QTest::newRow("two pixels wide, left to the style") << QRect(5, 7, 2, 9) << panel << int(QStyle::State_Sunken)
+                                                            << 1 << black;
+        QTest::newRow("thicker outline, left to the style") << QRect(10, 10, 60, 30) << panel
+                                                            << int(QStyle::State_Sunken) << 2 << black;
+        QTest::newRow("plain, left to the style") << QRect(10, 10, 60, 30) << panel << 0 << 1 << black;
+        QTest::newRow("bordered label") << QRect(10, 10, 110, 24) << box << 0 << 1 << black;
+        QTest::newRow("bordered label in a colour") << QRect(10, 10, 110, 24) << box << 0 << 1 << QColor(0, 0, 128);
+        QTest::newRow("box two pixels thick") << QRect(10, 10, 60, 30) << box << 0 << 2 << black;
+        QTest::newRow("smallest box") << QRect(5, 7, 3, 3) << box << 0 << 1 << black;
+        QTest::newRow("box too small for its lines, left to the style") << QRect(5, 7, 4, 9) << box << 0 << 2 << black;
+        QTest::newRow("see-through box, left to the style") << QRect(10, 10, 60, 30) << box << 0 << 1
+                                                            << QColor(0, 0, 0, 100);
     }
     void thinPanelsAsFusion()
     {
         QFETCH(QRect, rect);
+        QFETCH(int, shape);
         QFETCH(int, shadow);
         QFETCH(int, lineWidth);
+        QFETCH(QColor, text);
         auto o = initialised<QStyleOptionFrame>(rect, QStyle::State(shadow));
-        o.frameShape = QFrame::Panel;
+        o.frameShape = QFrame::Shape(shape);
         o.lineWidth = lineWidth;
         o.palette.setColor(QPalette::Dark, QColor(10, 20, 30));
         o.palette.setColor(QPalette::Light, QColor(250, 240, 230));
+        o.palette.setColor(QPalette::WindowText, text);
         const Drawing draw = [o](const QStyle &style, QPainter &painter) {
             style.drawControl(QStyle::CE_ShapedFrame, &o, &painter);
         };
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         KalmoraStyle style;
-        QCOMPARE(painted(style, draw), painted(*fusion, draw));
+        const QImage expected = painted(*fusion, draw);
+        QVERIFY(expected != painted(*fusion, [](const QStyle &, QPainter &) {}));   // something was drawn
+        QCOMPARE(painted(style, draw), expected);
+    }
+
+    // A list's frame, drawn as thin rectangles once the style's own drawing
+    // was checked to be a one-pixel outline, in its sizes and colours.
+    void listFramesAsFusion_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QColor>("window");
+        const QColor grey = QApplication::palette().color(QPalette::Window);
+        QTest::newRow("list box") << QRect(10, 10, 110, 60) << int(QStyle::State_Sunken) << grey;
+        QTest::newRow("list box with the focus") << QRect(10, 10, 110, 60)
+                                                 << int(QStyle::State_Sunken | QStyle::State_HasFocus) << grey;
+        QTest::newRow("on an olive page") << QRect(10, 10, 110, 60) << int(QStyle::State_Sunken) << QColor(128, 128, 0);
+        QTest::newRow("counter, narrow") << QRect(30, 5, 3, 40) << int(QStyle::State_Sunken) << grey;
+        QTest::newRow("smallest") << QRect(30, 5, 2, 2) << int(QStyle::State_Sunken) << grey;
+    }
+    void listFramesAsFusion()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(int, state);
+        QFETCH(QColor, window);
+        auto o = initialised<QStyleOptionFrame>(rect, QStyle::State(state));
+        o.frameShape = QFrame::StyledPanel;
+        o.lineWidth = 1;
+        o.palette.setColor(QPalette::Window, window);
+        auto list = std::make_shared<QListView>();
+        const Drawing draw = [o, list](const QStyle &style, QPainter &painter) {
+            style.drawPrimitive(QStyle::PE_Frame, &o, &painter, list.get());
+        };
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        const QImage expected = painted(*fusion, draw);
+        QVERIFY(expected != painted(*fusion, [](const QStyle &, QPainter &) {}));   // something was drawn
+        QCOMPARE(painted(style, draw), expected);
+        QCOMPARE(painted(style, draw), expected);   // the colour found
     }
 
     // The buttons of a maximised window show the style's own icons, made once.
