@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPicture>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <utility>
 #include <vector>
 
@@ -93,25 +96,41 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-// The width a label leaves its text: inside its frame, less its margin, and
-// less its indent on an aligned side (half an "x" when framed and no indent
-// is set), as QLabel lays its text out.
-bool ClickLabel::fits(const QFont &font) const
+// Where QLabel lays a plain text out: inside its frame, less its margin,
+// and less its indent on each side the text is aligned to (half an "x" when
+// framed and no indent is set).
+QRect ClickLabel::textRoom(const QFontMetrics &metrics) const
 {
-    const QFontMetrics metrics(font);
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     int indentation = indent();
     if (indentation < 0 && frameWidth() > 0)
         indentation = metrics.horizontalAdvance(u'x') / 2 - margin();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (indentation > 0)
-        room.setWidth(room.width() - indentation * ((align & Qt::AlignLeft ? 1 : 0) + (align & Qt::AlignRight ? 1 : 0)));
+    if (indentation > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indentation);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indentation);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indentation);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indentation);
+    }
+    return room;
+}
+
+// The room's width, and its height before any indent.
+bool ClickLabel::fits(const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    const int width = textRoom(metrics).width();
+    const int height = contentsRect().height() - 2 * margin();
     if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
-        return needed.width() <= room.width() && needed.height() <= qMax(room.height(), metrics.height());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text());
+        return needed.width() <= width && needed.height() <= qMax(height, metrics.height());
     }
     for (const QString &line : text().split(u'\n'))
-        if (metrics.horizontalAdvance(line) > room.width())
+        if (metrics.horizontalAdvance(line) > width)
             return false;
     return true;
 }
@@ -165,10 +184,39 @@ void ClickLabel::changeEvent(QEvent *event)
     }
 }
 
+// A label that takes the focus lays its text out as a rich-text document,
+// whose drawing costs many times a plain label's. A plain text is drawn
+// here as a label that takes no focus draws it, with the same pixels.
+bool ClickLabel::drawsPlainText() const
+{
+    const Qt::TextFormat format = textFormat();
+    return pixmap().isNull() && picture().isNull() && !movie() && !buddy()
+           && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+           && (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text())));
+}
+
+void ClickLabel::paintPlainText()
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, textRoom(fontMetrics()), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
+}
+
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     fitText();
-    QLabel::paintEvent(event);
+    if (drawsPlainText())
+        paintPlainText();
+    else
+        QLabel::paintEvent(event);
     if (!hasFocus())
         return;
     QPainter painter(this);

@@ -51,7 +51,10 @@ protected:
     void changeEvent(QEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
 private:
+    QRect textRoom(const QFontMetrics &metrics) const;
     bool fits(const QFont &font) const;
+    bool drawsPlainText() const;
+    void paintPlainText();
     // The font the label had before it shrank, and what it was fitted for.
     QFont m_ownFont;
     bool m_inherits = true;

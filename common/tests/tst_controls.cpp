@@ -147,6 +147,36 @@ private slots:
         QCOMPARE(clicks.count(), 3);
     }
 
+    // A label that takes clicks, and so the focus, shows its text as a label
+    // that takes none: the same pixels, borders and wrapping included.
+    void aLabelWithAClickLooksAsAPlainOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bordered");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("a prompt, wrapped, centred at the top")
+            << "Veuillez cliquer ici pour entrer le montant de l'emprunt." << true << int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("a bordered value, right-aligned") << "12 345,67 F" << true << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("a caption") << "Taux :" << false << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("an ampersand, shown as it is") << "Capital & intérêts" << false << int(Qt::AlignCenter);
+        QTest::newRow("an empty value box") << "" << true << int(Qt::AlignCenter);
+    }
+    void aLabelWithAClickLooksAsAPlainOne()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bordered);
+        QFETCH(int, alignment);
+        QWidget page;
+        page.setFont(pixels(11));
+        ClickLabel *plain = label(&page, QStringLiteral("Label1"), text, 0, 0, 2415, 975, bordered);
+        ClickLabel *active = label(&page, QStringLiteral("Label2"), text, 0, 1000, 2415, 975, bordered);
+        connect(active, &ClickLabel::clicked, this, [] {});
+        QCOMPARE(active->focusPolicy(), Qt::StrongFocus);
+        for (QLabel *each : {static_cast<QLabel *>(plain), static_cast<QLabel *>(active)})
+            each->setAlignment(Qt::Alignment(alignment));
+        QCOMPARE(active->grab().toImage(), plain->grab().toImage());
+    }
+
     void aCounterChoosesNothingUntilAsked()
     {
         QWidget page;
