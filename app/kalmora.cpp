@@ -203,7 +203,8 @@ void Kalmora::openCalculator(CalcKind kind)
     sub->resize(m_mdi->viewport()->size());
     // The work area shows a hidden frame in its normal state before it
     // maximises it, and hides and shows it again to do so: the window's
-    // controls join the frame once it is maximised, and are shown once.
+    // controls join the frame once it is maximised, and are shown once. A
+    // window built ahead is hidden already.
     window->hide();
     sub->showMaximized();
     window->show();

@@ -55,6 +55,10 @@ void ReadyWindows::fit(CalcKind kind)
         paintOffScreen(window);
     if (auto *calc = qobject_cast<CalcWindow *>(window))
         calc->findFirstInputAhead();
+    // It waits hidden in its frame, to be shown once the frame is maximised
+    // (see Kalmora::openCalculator). Hidden at the opening instead, it would
+    // cost the opening a walk through every control.
+    window->hide();
 }
 
 // The toolkit makes an accessibility object for each control the first time
