@@ -283,8 +283,10 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
 void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
 
 // Fills the runs of rows that meet `area`, each pixel once: their spans of
-// one colour, then the strips' row repeated down the rest. The painting is
-// done in device pixels, where every edge falls on a whole pixel.
+// one colour, then the strips' row repeated down the rest. From where every
+// run met shows the strips' row, that row is repeated down the whole area at
+// once. The painting is done in device pixels, where every edge falls on a
+// whole pixel.
 void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -296,18 +298,32 @@ void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
         painter.save();
         painter.scale(1 / ratio, 1 / ratio);
     }
+    auto meets = [&device](const Background::Run &run) { return run.bottom > device.top() && run.top <= device.bottom(); };
+    int shared = 0;   // from here on, every run met shows the strips' row
+    int top = -1, bottom = -1;
     for (const Background::Run &run : b.runs) {
-        if (run.bottom <= device.top() || run.top > device.bottom())
+        if (!meets(run))
+            continue;
+        shared = std::max(shared, run.cut);
+        if (top < 0)
+            top = run.top;
+        bottom = run.bottom;
+    }
+    for (const Background::Run &run : b.runs) {
+        if (!meets(run))
             continue;
         for (const Background::Span &span : run.spans) {
             const QRect part = QRect(span.left, run.top, span.right - span.left, run.bottom - run.top) & device;
             if (!part.isEmpty())
                 painter.fillRect(part, QColor(span.colour));
         }
-        const QRect rest = QRect(run.cut, run.top, b.width - run.cut, run.bottom - run.top) & device;
+        const QRect rest = QRect(run.cut, run.top, shared - run.cut, run.bottom - run.top) & device;
         if (!rest.isEmpty())
             painter.drawTiledPixmap(rest, b.pattern, QPoint(rest.left(), 0));
     }
+    const QRect rest = QRect(shared, top, b.width - shared, bottom - top) & device;
+    if (top >= 0 && !rest.isEmpty())
+        painter.drawTiledPixmap(rest, b.pattern, QPoint(rest.left(), 0));
     if (scaled)
         painter.restore();
 }

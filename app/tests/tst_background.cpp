@@ -96,15 +96,25 @@ private slots:
     }
 
     // A repaint of a part of the window paints that part as the whole does.
+    void partOfTheWindow_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("across the bands' steps") << QRect(123, 77, 301, 211);
+        QTest::newRow("down the right edge, every band met") << QRect(700, 0, 92, 530);
+        QTest::newRow("down the left edge") << QRect(0, 0, 9, 530);
+        QTest::newRow("a strip across the top") << QRect(0, 0, 792, 12);
+        QTest::newRow("one row across the bottom") << QRect(0, 529, 792, 1);
+        QTest::newRow("the whole window") << QRect(0, 0, 792, 530);
+    }
     void partOfTheWindow()
     {
+        QFETCH(QRect, part);
         QWidget frame;
         frame.resize(800, 560);
         auto *window = new CalcWindow(CalcKind::Bancaire, &frame);
         window->resize(792, 530);
         frame.show();
         const QImage whole = paintedBands(*window, CalcKind::Bancaire, 1.0);
-        const QRect part(123, 77, 301, 211);
         QImage image(window->size(), QImage::Format_RGB32);
         image.fill(Qt::black);
         window->render(&image, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
