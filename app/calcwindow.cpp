@@ -55,7 +55,7 @@ void CalcWindow::showEvent(QShowEvent *event)
 void CalcWindow::finishBuilding()
 {
     m_built = true;
-    installOptionKeys(this);
+    installArrowKeys();
     nameFromCaptionsWhenHeard(this);
     if (m_zoom != kSmallestZoom)
         applyZoom();
@@ -80,10 +80,21 @@ void CalcWindow::focusFirstInput()
 
 // Sorting the page's controls in reading order is the costly part of
 // finding its first input: done while the window waits, not as it opens.
-void CalcWindow::findFirstInputAhead()
+void CalcWindow::getReadyAhead()
 {
     m_firstInputTab = m_tabs->currentIndex();
     m_firstInput = firstInput(tabPage(m_firstInputTab));
+    installArrowKeys();
+}
+
+// Once, over all the window's controls: finding them takes a walk through
+// every one.
+void CalcWindow::installArrowKeys()
+{
+    if (m_arrowKeys)
+        return;
+    m_arrowKeys = true;
+    installOptionKeys(this);
 }
 
 bool CalcWindow::focusNextPrevChild(bool next)

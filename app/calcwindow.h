@@ -47,9 +47,10 @@ public:
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
 
-    // Finds, while the window waits to be shown, the input its first
-    // showing gives the focus to.
-    void findFirstInputAhead();
+    // While the window waits to be shown: finds the input its first showing
+    // gives the focus to, and gives its option buttons and scroll bars their
+    // arrow keys.
+    void getReadyAhead();
     static constexpr int kSmallestZoom = 100;
     static constexpr int kLargestZoom = 200;
 
@@ -99,7 +100,10 @@ private:
     CalcKind m_kind;
     TabControl *m_tabs;
     mutable Background m_background;
+    void installArrowKeys();
+
     bool m_built = false;
+    bool m_arrowKeys = false;   // the option buttons' and scroll bars' arrow keys installed
     QPointer<QWidget> m_firstInput;   // found ahead, for the first showing
     int m_firstInputTab = -1;
     int m_zoom = kSmallestZoom;

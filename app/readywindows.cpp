@@ -54,7 +54,7 @@ void ReadyWindows::fit(CalcKind kind)
     if (!window->size().isEmpty())
         paintOffScreen(window);
     if (auto *calc = qobject_cast<CalcWindow *>(window))
-        calc->findFirstInputAhead();
+        calc->getReadyAhead();
     // It waits hidden in its frame, to be shown once the frame is maximised
     // (see Kalmora::openCalculator). Hidden at the opening instead, it would
     // cost the opening a walk through every control.

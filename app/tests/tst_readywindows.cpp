@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace kalmora;
@@ -149,6 +150,18 @@ private slots:
         QCOMPARE(ahead.subWindow(kind)->isMaximized(), true);
         QCOMPARE(ahead.statusText(), onDemand.statusText());
         QCOMPARE(looks(ahead.calcWindow(kind)), looks(onDemand.calcWindow(kind)));
+        // The arrow keys move between option buttons alike.
+        auto firstOption = [kind](Kalmora &main) -> QRadioButton * {
+            for (QRadioButton *option : main.calcWindow(kind)->findChildren<QRadioButton *>())
+                if (option->isVisible())
+                    return option;
+            return nullptr;
+        };
+        if (QRadioButton *option = firstOption(ahead)) {
+            QTest::keyClick(option, Qt::Key_Down);
+            QTest::keyClick(firstOption(onDemand), Qt::Key_Down);
+            QCOMPARE(looks(ahead.calcWindow(kind)), looks(onDemand.calcWindow(kind)));
+        }
         QCOMPARE(ahead.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
         QCOMPARE(onDemand.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
         QCOMPARE(ahead.windowTitle(), onDemand.windowTitle());
