@@ -261,11 +261,13 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
         return colour;
     };
     const std::vector<QRgb> strips = row(-1, true);
-    QImage pattern(std::max(width, 1), 1, QImage::Format_RGB32);
-    auto *line = reinterpret_cast<QRgb *>(pattern.scanLine(0));
-    for (std::size_t i = 0; i < segments; ++i)
-        std::fill(line + bounds[i], line + bounds[i + 1], strips[i]);
-    b.pattern = QPixmap::fromImage(pattern);
+    QImage pattern(std::max(width, 1), kPatternRows, QImage::Format_RGB32);
+    for (int y = 0; y < kPatternRows; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(pattern.scanLine(y));
+        for (std::size_t i = 0; i < segments; ++i)
+            std::fill(line + bounds[i], line + bounds[i + 1], strips[i]);
+    }
+    b.pattern = std::move(pattern);
 
     for (int top = 0; top < height;) {
         // A run ends where the band of the rows changes or the vertical strips end.
@@ -292,6 +294,21 @@ const CalcWindow::Background &CalcWindow::background(qreal pixelRatio) const
 }
 
 void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
+
+namespace {
+
+// The strips' rows down `rect`, copied from the rows kept alike, as many at
+// a time as they hold: copying rows goes row by row at the speed of memory,
+// where repeating one row as a tiled pattern costs far more per row.
+void repeatDown(QPainter &painter, const QImage &rows, const QRect &rect)
+{
+    for (int top = rect.top(); top <= rect.bottom(); top += rows.height()) {
+        const int height = std::min(rows.height(), rect.bottom() + 1 - top);
+        painter.drawImage(QPoint(rect.left(), top), rows, QRect(rect.left(), 0, rect.width(), height));
+    }
+}
+
+} // namespace
 
 // Fills the runs of rows that meet `area`, each pixel once: their spans of
 // one colour, then the strips' row repeated down the rest. From where every
@@ -330,11 +347,11 @@ void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
         }
         const QRect rest = QRect(run.cut, run.top, shared - run.cut, run.bottom - run.top) & device;
         if (!rest.isEmpty())
-            painter.drawTiledPixmap(rest, b.pattern, QPoint(rest.left(), 0));
+            repeatDown(painter, b.pattern, rest);
     }
     const QRect rest = QRect(shared, top, b.width - shared, bottom - top) & device;
     if (top >= 0 && !rest.isEmpty())
-        painter.drawTiledPixmap(rest, b.pattern, QPoint(rest.left(), 0));
+        repeatDown(painter, b.pattern, rest);
     if (scaled)
         painter.restore();
 }

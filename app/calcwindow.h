@@ -7,6 +7,7 @@
 #include "common/zoom.h"
 
 #include <QColor>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -77,6 +78,7 @@ private:
     // The background for one size of the window, in device pixels: runs of
     // rows alike, each spans of one colour up to its cut and, from there,
     // the vertical strips' row of pixels repeated down: each pixel once.
+    static constexpr int kPatternRows = 32;
     struct Background {
         QSize size;
         int outerWidthTwips = -1;
@@ -92,7 +94,7 @@ private:
             std::vector<Span> spans;
         };
         std::vector<Run> runs;
-        QPixmap pattern;       // the strips' row, one pixel high
+        QImage pattern;        // the strips' row, repeated down kPatternRows rows
     };
     const Background &background(qreal pixelRatio) const;
     void paintBackground(QPainter &painter, const QRect &area) const;
