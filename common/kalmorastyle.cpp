@@ -132,6 +132,16 @@ bool addOwnParts(KeyParts &parts, const QStyleOption &option)
             parts.append(part);
         return true;
     }
+    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(&option)) {
+        // A menu bar's item: its text and font whole, never an icon.
+        const quint64 text = qHash(item->text), font = qHash(item->font);
+        for (uint part : {uint(item->menuItemType), uint(item->checkType), uint(item->checked),
+                          uint(item->menuHasCheckableItems), uint(item->maxIconWidth), uint(item->reservedShortcutWidth),
+                          uint(item->menuRect.width()), uint(item->menuRect.height()), uint(text), uint(text >> 32),
+                          uint(font), uint(font >> 32), uint(item->text.size())})
+            parts.append(part);
+        return true;
+    }
     if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(&option)) {
         for (uint part : {uint(slider->subControls), uint(slider->activeSubControls), uint(slider->orientation),
                           uint(slider->minimum), uint(slider->maximum), uint(slider->sliderPosition),
@@ -221,6 +231,8 @@ void paintFromPicture(QPainter &painter, const QString &key, const QStyleOption 
             drawMoved<QStyleOptionTab>(option, corner, inPicture);
         else if (option.type == QStyleOption::SO_ViewItem)
             drawMoved<QStyleOptionViewItem>(option, corner, inPicture);
+        else if (option.type == QStyleOption::SO_MenuItem)
+            drawMoved<QStyleOptionMenuItem>(option, corner, inPicture);
         drawing.end();
         QPixmapCache::insert(key, picture);
     }
@@ -428,9 +440,34 @@ bool KalmoraStyle::drawItemFromPicture(const QStyleOption *option, QPainter *pai
     return true;
 }
 
+// A menu bar's item, with its text, from a picture: each was laid out,
+// filled and drawn at every paint of the menu bar, several times at each
+// opening of a window. Only items without an icon are, and only clipped to
+// themselves, as the menu bar clips them: the style draws a text wider
+// than its item beyond it.
+bool KalmoraStyle::drawMenuBarItemFromPicture(const QStyleOption *option, QPainter *painter,
+                                              const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (!item || !item->icon.isNull() || !overFusion() || !picturesFit(*painter, option->rect)
+        || !painter->hasClipping() || !option->rect.contains(painter->clipBoundingRect().toAlignedRect())
+        // Mnemonics that show and hide with the Alt key would need a picture each.
+        || !styleHint(SH_UnderlineShortcut, option, widget))
+        return false;
+    const QString key = pictureKey(0x40000u + uint(CE_MenuBarItem), *option, painter->device()->devicePixelRatio());
+    if (key.isEmpty())
+        return false;
+    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
+        QProxyStyle::drawControl(CE_MenuBarItem, moved, &drawing, widget);
+    });
+    return true;
+}
+
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
+    if (element == CE_MenuBarItem && drawMenuBarItemFromPicture(option, painter, widget))
+        return;
     if (element == CE_ShapedFrame && drawThinPanel(option, painter, widget))
         return;
     if (element == CE_TabBarTabShape && drawTabFromPicture(option, painter, widget))

@@ -26,7 +26,7 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
     // Sunken and raised label panels and plain boxes drawn as thin
-    // rectangles, tab shapes
+    // rectangles, menu bar items, tab shapes
     // and plain list items from pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
@@ -50,6 +50,7 @@ private:
     bool drawThinFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    bool drawMenuBarItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     mutable LaidOutTexts m_texts;
     mutable QHash<int, QIcon> m_titleBarIcons;

@@ -1,5 +1,5 @@
 // The controls the program's style draws from cached pictures (text-box
-// panels, option-button and check-box marks, scroll bars) look as
+// panels, option-button and check-box marks, scroll bars, menu bar items) look as
 // the Fusion style draws them, in each state, the first time and from the
 // cache; the label panels and boxes it draws as thin rectangles, exactly so.
 #include "common/kalmorastyle.h"
@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QListView>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
@@ -77,6 +78,19 @@ Drawing listItem(const QString &text, Qt::Alignment alignment, QStyle::State sta
     o.widget = view.get();
     return [o, view](const QStyle &style, QPainter &painter) {
         style.drawControl(QStyle::CE_ItemViewItem, &o, &painter, view.get());
+    };
+}
+
+// A menu bar's item showing `text`, drawn for `bar`.
+Drawing menuBarItem(const QString &text, const QRect &rect, QStyle::State state, std::shared_ptr<QMenuBar> bar)
+{
+    auto o = initialised<QStyleOptionMenuItem>(rect, state);
+    o.menuItemType = QStyleOptionMenuItem::Normal;
+    o.text = text;
+    o.font = QApplication::font();
+    o.menuRect = bar->rect();
+    return [o, bar](const QStyle &style, QPainter &painter) {
+        style.drawControl(QStyle::CE_MenuBarItem, &o, &painter, bar.get());
     };
 }
 
@@ -157,6 +171,24 @@ QList<Control> controls(QStyle::State extra)
     for (const auto &i : items) {
         list.append({QString::fromLatin1(i.name), listItem(i.text, i.alignment, i.state | extra, listView), page});
     }
+    // Items of a menu bar, each clipped to itself as the bar clips it; the
+    // last, a text wider than its item, not clipped.
+    const auto menuBar = std::make_shared<QMenuBar>();
+    menuBar->resize(140, 24);
+    const QRect menuItem(20, 2, 80, 20);
+    const struct {
+        const char *name;
+        QStyle::State state;
+        QRect clip;
+    } menuItems[] = {
+        {"menu bar item", {}, menuItem},
+        {"menu bar item under the mouse", QStyle::State_Selected, menuItem},
+        {"menu bar item opened", QStyle::State_Selected | QStyle::State_Sunken, menuItem},
+        {"menu bar item overflowing, left to the style", QStyle::State_Selected, menuBar->rect()},
+    };
+    for (const auto &m : menuItems)
+        list.append({QString::fromLatin1(m.name),
+                     menuBarItem(QStringLiteral("&Calculs bancaires"), menuItem, m.state | extra, menuBar), m.clip});
     for (int position : {0, 7, 14}) {
         Drawing bar = [position, extra](const QStyle &style, QPainter &painter) {
             // At its corner, as in its widget.
@@ -341,6 +373,21 @@ private slots:
         for (const char *text : {"15", "29", "15"}) {
             const Drawing item = listItem(QString::fromLatin1(text), Qt::AlignLeft | Qt::AlignVCenter, {}, view);
             QVERIFY(largestDifference(painted(style, item), painted(*fusion, item)) <= 1);
+        }
+    }
+
+    // A menu bar item's picture is found by its text too.
+    void menuBarItemsKeyedByText()
+    {
+        QPixmapCache::clear();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        KalmoraStyle style;
+        const auto bar = std::make_shared<QMenuBar>();
+        bar->resize(140, 24);
+        const QRect item(20, 2, 80, 20);
+        for (const char *text : {"&Bancaire", "&Commerce", "&Bancaire"}) {   // of one length
+            const Drawing draw = menuBarItem(QString::fromLatin1(text), item, {}, bar);
+            QVERIFY(largestDifference(painted(style, draw, item), painted(*fusion, draw, item)) <= 1);
         }
     }
 
