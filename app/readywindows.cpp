@@ -47,6 +47,10 @@ void ReadyWindows::fit(CalcKind kind)
 {
     QMdiSubWindow *sub = m_ready[static_cast<int>(kind)];
     QWidget *window = sub->widget();
+    // Fitted on its own: in the work area, its frame would lay it out with
+    // a title bar, which it has not once maximised.
+    if (sub->parentWidget())
+        sub->setParent(nullptr, sub->windowFlags());
     const QSize size = m_area->viewport()->size();
     m_fittedTo[static_cast<int>(kind)] = size;
     sub->resize(size);
@@ -59,6 +63,10 @@ void ReadyWindows::fit(CalcKind kind)
     // (see Kalmora::openCalculator). Hidden at the opening instead, it would
     // cost the opening a walk through every control.
     window->hide();
+    // The frame then waits in the work area, hidden and not one of its
+    // windows until its menu command: moving a window's controls into the
+    // work area is another walk through every one of them.
+    sub->setParent(m_area->viewport(), sub->windowFlags());
 }
 
 // The toolkit makes an accessibility object for each control the first time
