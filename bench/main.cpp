@@ -3,7 +3,8 @@
 // figure: the medians of both over repeated rounds and their ratio.
 //
 // Start-up and the first opening of each window need a fresh process per
-// round; every other step is repeated inside one process of each program.
+// round; every other step is repeated inside a few processes of each
+// program, taken in turns.
 // Runs on the offscreen platform unless a display is there or
 // QT_QPA_PLATFORM chooses another.
 #include "bench/kalmorasteps.h"
@@ -30,7 +31,8 @@ using kalmora::CalcKind;
 constexpr int kStartUpRounds = 21;   // a start-up is short and varies most from one process to the next
 constexpr int kProcessRounds = 7;    // the first opening of each window
 constexpr int kMemoryRounds = 3;
-constexpr int kStepRounds = 15;     // steps repeated inside one process
+constexpr int kStepRounds = 15;     // steps repeated inside the processes below, in all
+constexpr int kStepProcesses = 3;   // each program's, taken in turns: one process's luck weighs less
 
 struct Samples {
     QMap<QString, QVector<double>> times;
@@ -211,15 +213,18 @@ int orchestrate()
     clock.start();
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
     print("Kalmora 96 benchmark: platform %s, %d cores; medians of %d rounds (%d processes for start-up, %d for "
-          "first openings); bare = QMainWindow + QMdiArea\n",
-          qPrintable(platform), QThread::idealThreadCount(), kStepRounds, kStartUpRounds, kProcessRounds);
+          "first openings, %d for the other steps); bare = QMainWindow + QMdiArea\n",
+          qPrintable(platform), QThread::idealThreadCount(), kStepRounds, kStartUpRounds, kProcessRounds,
+          kStepProcesses);
     Samples kalmora, bare;
     startUp(kalmora, bare);
     firstOpenings(kalmora, bare);
     memory(kalmora, bare);
-    const QString rounds = QString::number(kStepRounds);
-    collect(run(sibling("kalmora-bench"), {QStringLiteral("--steps"), rounds}), kalmora);
-    collect(run(sibling("kalmora-bare"), {QStringLiteral("--steps"), rounds}), bare);
+    const QString rounds = QString::number(kStepRounds / kStepProcesses);
+    for (int p = 0; p < kStepProcesses; ++p) {
+        collect(run(sibling("kalmora-bench"), {QStringLiteral("--steps"), rounds}), kalmora);
+        collect(run(sibling("kalmora-bare"), {QStringLiteral("--steps"), rounds}), bare);
+    }
     report(kalmora, bare);
     print("done in %.1f s\n", double(clock.elapsed()) / 1000);
     return 0;
