@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,8 +148,9 @@ private slots:
         QCOMPARE(clicks.count(), 3);
     }
 
-    // A label that takes clicks, and so the focus, shows its text as a label
-    // that takes none: the same pixels, borders and wrapping included.
+    // A label that takes clicks, and so the focus, shows its text as the
+    // toolkit's own label that takes none: the same pixels, borders and
+    // wrapping included.
     void aLabelWithAClickLooksAsAPlainOne_data()
     {
         QTest::addColumn<QString>("text");
@@ -168,12 +170,18 @@ private slots:
         QFETCH(int, alignment);
         QWidget page;
         page.setFont(pixels(11));
-        ClickLabel *plain = label(&page, QStringLiteral("Label1"), text, 0, 0, 2415, 975, bordered);
         ClickLabel *active = label(&page, QStringLiteral("Label2"), text, 0, 1000, 2415, 975, bordered);
         connect(active, &ClickLabel::clicked, this, [] {});
         QCOMPARE(active->focusPolicy(), Qt::StrongFocus);
+        auto *plain = new QLabel(text, &page);
+        place(plain, QStringLiteral("Label1"), 0, 0, 2415, 975);
+        if (bordered) {
+            plain->setFrameStyle(QFrame::Box | QFrame::Plain);
+            plain->setWordWrap(true);
+        }
         for (QLabel *each : {static_cast<QLabel *>(plain), static_cast<QLabel *>(active)})
             each->setAlignment(Qt::Alignment(alignment));
+        QCOMPARE(active->size(), plain->size());
         QCOMPARE(active->grab().toImage(), plain->grab().toImage());
     }
 
