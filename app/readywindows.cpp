@@ -6,10 +6,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#ifdef Q_OS_UNIX
-#include <sys/mman.h>
-#endif
+#include <algorithm>
 
 namespace kalmora {
 
@@ -83,27 +80,18 @@ void ReadyWindows::prepareAccessibility(QMdiSubWindow *sub)
 #endif
 }
 
-// The image painted into has memory of its own, handed back whole
-// afterwards: taken from the allocator, it would stay in the program's heap
-// for good, or, trimmed, cost page faults to the next window opened.
+// Painted in bands of rows, into one small image kept for every window: a
+// whole window's image was fresh memory each time, its pages faulted in one
+// by one (five times the painting itself), pushing out of the caches what
+// the next opening needs.
 void ReadyWindows::paintOffScreen(QWidget *window)
 {
-    const int stride = window->width() * 4;
-#ifdef Q_OS_UNIX
-    const size_t bytes = size_t(stride) * size_t(window->height());
-    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory != MAP_FAILED) {
-        {
-            QImage scratch(static_cast<uchar *>(memory), window->width(), window->height(), stride,
-                           QImage::Format_RGB32);
-            window->render(&scratch);
-        }
-        munmap(memory, bytes);
-        return;
-    }
-#endif
-    QImage scratch(window->size(), QImage::Format_RGB32);
-    window->render(&scratch);
+    constexpr int kBandRows = 64;
+    if (m_band.width() < window->width())
+        m_band = QImage(window->width(), kBandRows, QImage::Format_RGB32);
+    for (int top = 0; top < window->height(); top += kBandRows)
+        window->render(&m_band, QPoint(),
+                       QRegion(0, top, window->width(), std::min(kBandRows, window->height() - top)));
 }
 
 // One window per turn of the event loop, so that a key or a click waiting

@@ -8,6 +8,7 @@
 
 #include "app/windowdesigns.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -51,7 +52,7 @@ public:
 
 private:
     void fit(CalcKind kind);
-    static void paintOffScreen(QWidget *window);
+    void paintOffScreen(QWidget *window);
     static void prepareAccessibility(QMdiSubWindow *sub);
     QMdiSubWindow *build(CalcKind kind) const;
     void buildNext();
@@ -61,6 +62,7 @@ private:
     QSize m_fittedTo[std::size(kAllKinds)];                  // the work area's size when fitted
     std::function<bool(CalcKind)> m_wanted;
     QTimer m_timer;
+    QImage m_band;   // the rows of a window painted off screen at a time
     bool m_enabled = true;
 };
 
