@@ -420,6 +420,20 @@ bool KalmoraStyle::drawTabFromPicture(const QStyleOption *option, QPainter *pain
     return true;
 }
 
+// A control the base style draws, from a picture kept for its options;
+// false when they give it no key.
+bool KalmoraStyle::drawControlFromPicture(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const
+{
+    const QString key = pictureKey(0x40000u + uint(element), *option, painter->device()->devicePixelRatio());
+    if (key.isEmpty())
+        return false;
+    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
+        QProxyStyle::drawControl(element, moved, &drawing, widget);
+    });
+    return true;
+}
+
 // An item of a list, with its text laid out anew at each paint and
 // elided or not, from a picture. Only plain items are: text alone, no
 // icon, check mark, focus mark or editor, and a plain background.
@@ -431,13 +445,7 @@ bool KalmoraStyle::drawItemFromPicture(const QStyleOption *option, QPainter *pai
         || (item->backgroundBrush.style() != Qt::NoBrush && item->backgroundBrush.style() != Qt::SolidPattern)
         || !overFusion() || !picturesFit(*painter, option->rect))
         return false;
-    const QString key = pictureKey(0x40000u + uint(CE_ItemViewItem), *option, painter->device()->devicePixelRatio());
-    if (key.isEmpty())
-        return false;
-    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
-        QProxyStyle::drawControl(CE_ItemViewItem, moved, &drawing, widget);
-    });
-    return true;
+    return drawControlFromPicture(CE_ItemViewItem, option, painter, widget);
 }
 
 // A menu bar's item, with its text, from a picture: each was laid out,
@@ -454,13 +462,7 @@ bool KalmoraStyle::drawMenuBarItemFromPicture(const QStyleOption *option, QPaint
         // Mnemonics that show and hide with the Alt key would need a picture each.
         || !styleHint(SH_UnderlineShortcut, option, widget))
         return false;
-    const QString key = pictureKey(0x40000u + uint(CE_MenuBarItem), *option, painter->device()->devicePixelRatio());
-    if (key.isEmpty())
-        return false;
-    paintFromPicture(*painter, key, *option, [&](QPainter &drawing, const QStyleOption *moved) {
-        QProxyStyle::drawControl(CE_MenuBarItem, moved, &drawing, widget);
-    });
-    return true;
+    return drawControlFromPicture(CE_MenuBarItem, option, painter, widget);
 }
 
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -49,6 +49,8 @@ private:
     bool drawThinPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawThinFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawTabFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    bool drawControlFromPicture(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const;
     bool drawItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawMenuBarItemFromPicture(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
