@@ -20,8 +20,28 @@ bool displayAvailable()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+namespace {
+constexpr char kNoGlib[] = "QT_NO_GLIB";
+bool g_eventLoopChosen = false;
+} // namespace
+
+// GLib's loop wakes itself with a system call for every event posted, and
+// showing a window posts one to each of its controls: dozens at each
+// opening. Qt's own loop wakes once for all the events posted meanwhile.
+void chooseEventLoop()
+{
+    if (qEnvironmentVariableIsSet(kNoGlib))
+        return;
+    qputenv(kNoGlib, "1");
+    g_eventLoopChosen = true;
+}
+
 void setUpApplication(QApplication &app)
 {
+    if (g_eventLoopChosen) {
+        qunsetenv(kNoGlib);
+        g_eventLoopChosen = false;
+    }
     app.setApplicationName(QStringLiteral("Kalmora 96"));
     app.setOrganizationName(QStringLiteral("Brenlo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kalmora"));

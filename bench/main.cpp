@@ -12,6 +12,7 @@
 #include "bench/scripts.h"
 
 #include "app/firstpaint.h"
+#include "app/setup.h"
 #include "app/windowdesigns.h"
 
 #include <QCoreApplication>
@@ -238,6 +239,7 @@ int main(int argc, char *argv[])
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1) {
+        kalmora::chooseEventLoop();   // as the program itself does
         bench::PaintClock app(argc, argv);
         return bench::runKalmoraChild(app, app.arguments().mid(1));
     }
