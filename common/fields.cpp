@@ -227,6 +227,20 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, &ListBox::clicked);
+    // The list fills its own ground as it paints. Filled by the toolkit, the
+    // ground would make the list a hole in the part of every control around
+    // it to be painted: the tab control and the frames would then paint
+    // dozens of rectangles each, where they paint one.
+    viewport()->setAutoFillBackground(false);
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    QListWidget::paintEvent(event);
 }
 
 QString ListBox::selectedText() const

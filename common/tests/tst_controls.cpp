@@ -185,6 +185,58 @@ private slots:
         QCOMPARE(active->grab().toImage(), plain->grab().toImage());
     }
 
+    // A list fills its own ground: it looks as the toolkit's own list, on an
+    // olive page, and the page around it is painted as one rectangle, not
+    // as a ring of them around the list.
+    void aListLooksAsTheToolkitsOwn_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("enabled");
+        QStringList codes;
+        for (int code = 32; code < 60; ++code)
+            codes << QStringLiteral("%1  %2").arg(code).arg(QChar(code));
+        QTest::newRow("character codes, one chosen, scrolled") << codes << 20 << true;
+        QTest::newRow("a single row") << QStringList{QStringLiteral("1995")} << -1 << true;
+        QTest::newRow("an empty list") << QStringList() << -1 << true;
+        QTest::newRow("a disabled list") << codes.mid(0, 3) << 1 << false;
+    }
+    void aListLooksAsTheToolkitsOwn()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, chosen);
+        QFETCH(bool, enabled);
+        // A page that notes the parts it is asked to paint.
+        class Page : public QWidget {
+        public:
+            QList<QRegion> painted;
+        protected:
+            void paintEvent(QPaintEvent *event) override { painted << event->region(); }
+        };
+        auto build = [&](Page &page, QListWidget *list) {
+            page.resize(300, 200);
+            page.setFont(pixels(11));
+            fillBackground(&page, QColor(128, 128, 0));
+            list->setParent(&page);
+            list->setGeometry(40, 30, 150, 120);
+            list->addItems(items);
+            list->setCurrentRow(chosen);
+            list->setEnabled(enabled);
+            if (chosen >= 0)
+                list->scrollToItem(list->item(chosen));
+        };
+        Page ours, toolkits;
+        build(ours, new ListBox);
+        build(toolkits, new QListWidget);
+        QCOMPARE(ours.grab().toImage(), toolkits.grab().toImage());
+        ours.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ours));
+        ours.painted.clear();
+        ours.repaint();
+        QCOMPARE(ours.painted.size(), 1);
+        QCOMPARE(ours.painted.first().rectCount(), 1);
+    }
+
     void aCounterChoosesNothingUntilAsked()
     {
         QWidget page;
