@@ -68,6 +68,12 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) :
     }
 }
 
+void ClickLabel::setFillsOwnGround(bool fills)
+{
+    m_ownGround = fills;
+    update();
+}
+
 // A label that something listens to for clicks is a control a person must
 // reach without the mouse.
 void ClickLabel::connectNotify(const QMetaMethod &signal)
@@ -213,6 +219,10 @@ void ClickLabel::paintPlainText()
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     fitText();
+    if (m_ownGround) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    }
     if (drawsPlainText())
         paintPlainText();
     else

@@ -42,6 +42,10 @@ public:
     // The font the label shows when its text fits, when it has one of its
     // own (none when it takes its parent's).
     std::optional<QFont> naturalFont() const;
+    // The label fills its ground, in its palette's background colour, as it
+    // paints. Filled by the toolkit, the ground would make the label a hole
+    // in the part of its frame and tab control to be painted.
+    void setFillsOwnGround(bool fills);
 signals:
     void clicked();
 protected:
@@ -63,6 +67,7 @@ private:
     QString m_fittedText;
     QSize m_fittedSize;
     int m_fittedNatural = 0;
+    bool m_ownGround = false;
 };
 
 // A list box. Its click event runs when the user clicks an item (even the one

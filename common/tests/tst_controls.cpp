@@ -185,24 +185,28 @@ private slots:
         QCOMPARE(active->grab().toImage(), plain->grab().toImage());
     }
 
-    // A list fills its own ground: it looks as the toolkit's own list, on an
-    // olive page, and the page around it is painted as one rectangle, not
-    // as a ring of them around the list.
-    void aListLooksAsTheToolkitsOwn_data()
+    // A list, and a label on a coloured ground, fill their own ground: they
+    // look as the toolkit's own controls on an olive page, and the page
+    // around them is painted as one rectangle, not as a ring of them.
+    void aControlFillsItsOwnGround_data()
     {
+        QTest::addColumn<bool>("isList");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<bool>("enabled");
         QStringList codes;
         for (int code = 32; code < 60; ++code)
             codes << QStringLiteral("%1  %2").arg(code).arg(QChar(code));
-        QTest::newRow("character codes, one chosen, scrolled") << codes << 20 << true;
-        QTest::newRow("a single row") << QStringList{QStringLiteral("1995")} << -1 << true;
-        QTest::newRow("an empty list") << QStringList() << -1 << true;
-        QTest::newRow("a disabled list") << codes.mid(0, 3) << 1 << false;
+        QTest::newRow("list of character codes, one chosen, scrolled") << true << codes << 20 << true;
+        QTest::newRow("list of a single row") << true << QStringList{QStringLiteral("1995")} << -1 << true;
+        QTest::newRow("empty list") << true << QStringList() << -1 << true;
+        QTest::newRow("disabled list") << true << codes.mid(0, 3) << 1 << false;
+        QTest::newRow("result on white") << false << QStringList{QStringLiteral("12 345,67 F")} << -1 << true;
+        QTest::newRow("disabled result on white") << false << QStringList{QStringLiteral("0,00 F")} << -1 << false;
     }
-    void aListLooksAsTheToolkitsOwn()
+    void aControlFillsItsOwnGround()
     {
+        QFETCH(bool, isList);
         QFETCH(QStringList, items);
         QFETCH(int, chosen);
         QFETCH(bool, enabled);
@@ -213,21 +217,39 @@ private slots:
         protected:
             void paintEvent(QPaintEvent *event) override { painted << event->region(); }
         };
-        auto build = [&](Page &page, QListWidget *list) {
+        auto build = [&](Page &page, bool ours) {
             page.resize(300, 200);
             page.setFont(pixels(11));
             fillBackground(&page, QColor(128, 128, 0));
-            list->setParent(&page);
-            list->setGeometry(40, 30, 150, 120);
-            list->addItems(items);
-            list->setCurrentRow(chosen);
-            list->setEnabled(enabled);
-            if (chosen >= 0)
-                list->scrollToItem(list->item(chosen));
+            QWidget *control = nullptr;
+            if (isList) {
+                QListWidget *list = ours ? new ListBox(&page) : new QListWidget(&page);
+                list->addItems(items);
+                list->setCurrentRow(chosen);
+                if (chosen >= 0)
+                    list->scrollToItem(list->item(chosen));
+                control = list;
+            } else {
+                QLabel *label = ours ? new ClickLabel(items.first(), &page, true) : new QLabel(items.first(), &page);
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (ours) {
+                    fillBackground(label, Qt::white);
+                } else {
+                    QPalette palette = label->palette();
+                    palette.setColor(QPalette::Window, Qt::white);
+                    label->setPalette(palette);
+                    label->setAutoFillBackground(true);
+                }
+                control = label;
+            }
+            control->setGeometry(40, 30, 150, isList ? 120 : 17);
+            control->setEnabled(enabled);
         };
         Page ours, toolkits;
-        build(ours, new ListBox);
-        build(toolkits, new QListWidget);
+        build(ours, true);
+        build(toolkits, false);
         QCOMPARE(ours.grab().toImage(), toolkits.grab().toImage());
         ours.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ours));
