@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QImage>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -72,6 +71,7 @@ private:
     void finishBuilding();
     void focusFirstInput();
     void applyZoom();
+    void installArrowKeys();
     void keepTabControlInView();
 
 
@@ -102,8 +102,6 @@ private:
     CalcKind m_kind;
     TabControl *m_tabs;
     mutable Background m_background;
-    void installArrowKeys();
-
     bool m_built = false;
     bool m_arrowKeys = false;   // the option buttons' and scroll bars' arrow keys installed
     QPointer<QWidget> m_firstInput;   // found ahead, for the first showing

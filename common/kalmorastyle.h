@@ -26,8 +26,8 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
     // Sunken and raised label panels and plain boxes drawn as thin
-    // rectangles, menu bar items, tab shapes
-    // and plain list items from pictures.
+    // rectangles; menu bar items, tab shapes and plain list items from
+    // pictures.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     // The title-bar icons (a maximised window's buttons) made once.
