@@ -234,9 +234,6 @@ bool Kalmora::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Paint && !m_areaPainted) {
             m_areaPainted = true;
             m_ready->prepareAll(kReadyDelayMs);
-            QTimer::singleShot(kReadyDelayMs, m_statusBar, [bar = m_statusBar] {
-                bar->measureAhead({kLoadingText, kTabBarText, kCloseHintText, kMenuBarText});
-            });
         } else if (event->type() == QEvent::Resize && m_areaPainted) {
             m_ready->prepareAll(kReadyDelayMs);
         }

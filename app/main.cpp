@@ -15,7 +15,6 @@ int main(int argc, char *argv[])
                              "(variable DISPLAY ou WAYLAND_DISPLAY absente).\n");
         return EXIT_FAILURE;
     }
-    kalmora::chooseEventLoop();
     QApplication app(argc, argv);
     kalmora::setUpApplication(app);
     kalmora::Kalmora window;

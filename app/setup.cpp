@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -20,41 +22,21 @@ bool displayAvailable()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-namespace {
-constexpr char kNoGlib[] = "QT_NO_GLIB";
-bool g_eventLoopChosen = false;
-} // namespace
-
-// GLib's loop wakes itself with a system call for every event posted, and
-// showing a window posts one to each of its controls: dozens at each
-// opening. Qt's own loop wakes once for all the events posted meanwhile.
-void chooseEventLoop()
-{
-    if (qEnvironmentVariableIsSet(kNoGlib))
-        return;
-    qputenv(kNoGlib, "1");
-    g_eventLoopChosen = true;
-}
-
 void setUpApplication(QApplication &app)
 {
-    if (g_eventLoopChosen) {
-        qunsetenv(kNoGlib);
-        g_eventLoopChosen = false;
-    }
     app.setApplicationName(QStringLiteral("Kalmora 96"));
     app.setOrganizationName(QStringLiteral("Brenlo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kalmora"));
     QApplication::setWindowIcon(appIcon());
-    QApplication::setStyle(new KalmoraStyle);
+    // Over the style the desktop or the -style argument chose.
+    QApplication::setStyle(new KalmoraStyle(QStyleFactory::create(QApplication::style()->name())));
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     // Liberation Sans has the widths of the sans serif the twips layout was
     // drawn with: at 11 pixels the captions and figures fit their places.
     // Its letters are set side by side at those widths, without kerning, as
-    // that system set them: Latin texts then need no shaping, which was much
-    // of what measuring and laying out a caption cost.
+    // the layout's captions were measured.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::PreferNoShaping);

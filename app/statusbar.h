@@ -3,9 +3,7 @@
 // minute, the keys from the windowing system's events.
 #pragma once
 
-#include <QRect>
 #include <QStatusBar>
-#include <QStringList>
 
 class QLabel;
 class QTimer;
@@ -25,30 +23,15 @@ public:
     QLabel *panel(int number) const { return m_panels[number - 1]; }
     QString text() const;
     void setText(const QString &text);
-    // Measures status texts in idle time, before they are first shown: a
-    // text shown for the first time would otherwise be measured then.
-    void measureAhead(const QStringList &texts);
 
     // Shows the key states (dimmed while off or unknown).
     void showLocks(const LockStates &states);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void refreshClock();
-
-    // Where the panels stand and the height they ask for: what a layout
-    // request may change.
-    struct Arrangement {
-        QRect places[6];
-        int heights[6] = {};
-        int fontHeight = 0;
-        bool operator==(const Arrangement &other) const;
-    };
-    Arrangement arrangement() const;
-    Arrangement m_arranged;
 
     QLabel *m_panels[6];
     QTimer *m_clock;

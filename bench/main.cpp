@@ -239,7 +239,6 @@ int main(int argc, char *argv[])
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1) {
-        kalmora::chooseEventLoop();   // as the program itself does
         bench::PaintClock app(argc, argv);
         return bench::runKalmoraChild(app, app.arguments().mid(1));
     }

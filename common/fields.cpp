@@ -237,20 +237,6 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, &ListBox::clicked);
-    // The list fills its own ground as it paints. Filled by the toolkit, the
-    // ground would make the list a hole in the part of every control around
-    // it to be painted: the tab control and the frames would then paint
-    // dozens of rectangles each, where they paint one.
-    viewport()->setAutoFillBackground(false);
-}
-
-void ListBox::paintEvent(QPaintEvent *event)
-{
-    {
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
-    }
-    QListWidget::paintEvent(event);
 }
 
 QString ListBox::selectedText() const
@@ -324,29 +310,10 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 
 Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
 
-// The group box works out its whole look for every event it is sent, to
-// handle its shortcut, the hovering and the keys of a check box title. Any
-// other event goes straight to the widget's own handling, which calls the
-// group box's handlers as before.
-bool Frame::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Shortcut:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return QGroupBox::event(event);
-    default:
-        return QWidget::event(event);
-    }
-}
-
 // The title stands in a gap of the top line, the border runs through the
 // middle of the title's height: two lines of one pixel, a dark one and a
 // white one just inside it, in the manner of the old etched frames.
-void Frame::paintEvent(QPaintEvent *event)
+void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -355,49 +322,31 @@ void Frame::paintEvent(QPaintEvent *event)
     const QString caption = title();
     const int textLeft = metrics.averageCharWidth();
     const int gap = caption.isEmpty() ? 0 : captionWidth() + 4;
-    // Lines one pixel wide, filled as thin rectangles: the same pixels as
-    // drawn lines, at a fraction of the cost.
-    std::vector<std::pair<QRect, QColor>> lines;
     auto border = [&](const QRect &r, const QColor &colour) {
-        auto line = [&](int x1, int y1, int x2, int y2) {
-            lines.emplace_back(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), colour);
-        };
+        painter.setPen(colour);
         const int gapLeft = r.left() + textLeft - 2;
         if (gap > 0) {
-            line(r.left(), r.top(), gapLeft, r.top());
-            line(gapLeft + gap, r.top(), r.right(), r.top());
+            painter.drawLine(r.left(), r.top(), gapLeft, r.top());
+            painter.drawLine(gapLeft + gap, r.top(), r.right(), r.top());
         } else {
-            line(r.left(), r.top(), r.right(), r.top());
+            painter.drawLine(r.left(), r.top(), r.right(), r.top());
         }
-        line(r.left(), r.top(), r.left(), r.bottom());
-        line(r.left(), r.bottom(), r.right(), r.bottom());
-        line(r.right(), r.top(), r.right(), r.bottom());
+        painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
     };
     border(outer.translated(1, 1), Qt::white);
     border(outer, QColor(64, 64, 64));
-    // The exposed part is the frame less the controls in it that paint
-    // themselves whole.
-    fillExposed(painter, event->region(), lines);
     if (!caption.isEmpty()) {
-        painter.setClipping(false);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        // Through the style, which keeps the caption laid out between paints.
+        QPalette colours = palette();
+        colours.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         style()->drawItemText(&painter, QRect(textLeft, 0, gap, metrics.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), true, caption);
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, colours, isEnabled(),
+                              caption, QPalette::WindowText);
     }
 }
 
-int Frame::captionWidth() const
-{
-    const QString caption = title();
-    if (caption != m_measuredCaption || font() != m_measuredFont || logicalDpiX() != m_measuredDpi) {
-        m_measuredCaption = caption;
-        m_measuredFont = font();
-        m_measuredDpi = logicalDpiX();
-        m_captionWidth = fontMetrics().horizontalAdvance(caption);
-    }
-    return m_captionWidth;
-}
+int Frame::captionWidth() const { return fontMetrics().horizontalAdvance(title()); }
 
 ShapeBox::ShapeBox(QWidget *parent, const QColor &color, bool filled)
     : QWidget(parent), m_color(color), m_filled(filled)

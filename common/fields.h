@@ -89,7 +89,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 private:
     void fillWithItems();
     bool m_counter = false;
@@ -103,17 +102,9 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString &title, QWidget *parent = nullptr);
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 private:
     int captionWidth() const;
-
-    // The caption's width, measured again only when its text, font or
-    // screen resolution change.
-    mutable QString m_measuredCaption;
-    mutable QFont m_measuredFont;
-    mutable int m_measuredDpi = 0;
-    mutable int m_captionWidth = 0;
 };
 
 // A filled or outlined rectangle (also used for lines): its colour is the

@@ -1,5 +1,4 @@
 #include "common/tabcontrol.h"
-#include "common/kalmorastyle.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -99,27 +98,19 @@ void TabControl::paintEvent(QPaintEvent *event)
     const int top = m_bar->sizeHint().height();
     const QRect body(0, top - 1, width(), height() - top + 1);
     const QRect strip(0, 0, width(), top - 1);
-    // The exposed part is the tab control less the controls that paint
-    // themselves whole: many rectangles, each painted clipped to itself.
-    if (m_backdrop) {
-        for (const QRect &area : event->region()) {
-            if (strip.intersects(area)) {
-                painter.setClipRect(area);
-                m_backdrop(painter, strip & area);
-            }
-        }
+    if (m_backdrop && strip.intersects(event->rect())) {
+        painter.save();
+        painter.setClipRect(strip & event->rect());
+        m_backdrop(painter, strip & event->rect());
+        painter.restore();
     }
-    // The page, then its edges, one pixel wide, filled as thin rectangles
-    // (the pixels of drawn lines, more cheaply): white left and top, black
+    // The page, then its edges, one pixel wide: white left and top, black
     // right and bottom.
-    const std::pair<QRect, QColor> fills[] = {
-        {body, m_colour},
-        {QRect(body.left(), body.top(), 1, body.height()), Qt::white},
-        {QRect(body.left(), body.top(), body.width(), 1), Qt::white},
-        {QRect(body.right(), body.top(), 1, body.height()), Qt::black},
-        {QRect(body.left(), body.bottom(), body.width(), 1), Qt::black},
-    };
-    fillExposed(painter, event->region(), fills);
+    painter.fillRect(body, m_colour);
+    painter.fillRect(QRect(body.left(), body.top(), 1, body.height()), Qt::white);
+    painter.fillRect(QRect(body.left(), body.top(), body.width(), 1), Qt::white);
+    painter.fillRect(QRect(body.right(), body.top(), 1, body.height()), Qt::black);
+    painter.fillRect(QRect(body.left(), body.bottom(), body.width(), 1), Qt::black);
 }
 
 } // namespace kalmora

@@ -1,9 +1,7 @@
-// Every text of the five calculator windows (captions, explanations, tabs,
-// option buttons, amounts) is painted as when it is laid out again at each
-// paint: the texts the style keeps change no pixel, but for one rounding
-// step where two glyphs' edges share a pixel. And a
-// repaint of scattered parts of a window, as when a few controls change or
-// a dialog uncovers it, paints them as the whole window has them.
+// A repaint of scattered parts of a calculator window, as when a few
+// controls change or a dialog uncovers it, paints them as the whole window
+// has them: every tab of the five windows, captions, frames and the
+// background's bands cut into pieces.
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
 #include "app/readywindows.h"
@@ -11,7 +9,6 @@
 #include "app/windowdesigns.h"
 #include "common/kalmorastyle.h"
 #include "common/tabcontrol.h"
-#include "imagedifference.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +18,6 @@
 #include <QTest>
 
 using namespace kalmora;
-using kalmora::testing::largestDifference;
 
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
@@ -67,11 +63,9 @@ private slots:
         setUpApplication(*qApp);
         QSettings().clear();
         QVERIFY(programStyle());
-        QCOMPARE(programStyle()->baseStyle()->name(), QStringLiteral("fusion"));   // where texts are kept
     }
-    void cleanup() { programStyle()->setKeepsTexts(true); }
 
-    void textsKeptPaintTheSamePixels_data()
+    void partsPaintAsTheWhole_data()
     {
         QTest::addColumn<CalcKind>("kind");
         QTest::addColumn<int>("zoom");
@@ -82,28 +76,6 @@ private slots:
         QTest::newRow("Utilités") << CalcKind::Utilites << 100;
         QTest::newRow("Utilités zoomed to 150 %") << CalcKind::Utilites << 150;
     }
-    void textsKeptPaintTheSamePixels()
-    {
-        QFETCH(CalcKind, kind);
-        QFETCH(int, zoom);
-        Kalmora main;
-        CalcWindow *window = openedAlone(main, kind, zoom);
-        QVERIFY(window);
-        // Every tab in turn, each painted with its texts laid out anew, then
-        // kept (the first paint lays them out, the second draws them as kept).
-        for (int tab = 0; tab < window->tabControl()->count(); ++tab) {
-            window->tabControl()->setCurrentIndex(tab);
-            programStyle()->setKeepsTexts(false);
-            const QImage anew = painted(window);
-            programStyle()->setKeepsTexts(true);
-            const QImage first = painted(window);
-            const QImage kept = painted(window);
-            QVERIFY2(largestDifference(first, anew) <= 1, qPrintable(QStringLiteral("tab %1, first paint").arg(tab)));
-            QVERIFY2(kept == first, qPrintable(QStringLiteral("tab %1, kept").arg(tab)));
-        }
-    }
-
-    void partsPaintAsTheWhole_data() { textsKeptPaintTheSamePixels_data(); }
     void partsPaintAsTheWhole()
     {
         QFETCH(CalcKind, kind);

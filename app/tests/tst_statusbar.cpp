@@ -1,11 +1,9 @@
 // The status bar: the text panel keeps its minimum width and grows with a
-// long text, measured ahead or not; a new text repaints its panel alone
-// unless the panels move; the date and time panels fill themselves; without
-// keyboard indicators (no X server) the key panels are dimmed.
+// long text; the bar with a new text looks as if built with it; the date and
+// time panels fill themselves; without keyboard indicators (no X server) the
+// key panels are dimmed.
 #include "app/statusbar.h"
 #include "common/twips.h"
-
-#include "paintcounter.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -30,81 +28,67 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, wider);
-        // Shown as it comes, and after it was measured ahead: the same width.
-        int asItComes = -1;
-        for (bool ahead : {false, true}) {
-            QMainWindow window;
-            auto *bar = new StatusBar(&window);
-            window.setStatusBar(bar);
-            window.resize(1600, 400);
-            window.show();
-            if (ahead)
-                bar->measureAhead({QStringLiteral(" Autre texte."), text});
-            bar->setText(text);
-            QCoreApplication::processEvents();
-            window.layout()->activate();
-            bar->layout()->activate();
-            const int minimum = px(6440);
-            QCOMPARE(bar->text(), text);
-            if (wider)
-                QVERIFY2(bar->panel(1)->width() > minimum, qPrintable(QString::number(bar->panel(1)->width())));
-            else
-                QCOMPARE(bar->panel(1)->width(), minimum);
-            if (!ahead)
-                asItComes = bar->panel(1)->width();
-            else
-                QCOMPARE(bar->panel(1)->width(), asItComes);
-        }
+        QMainWindow window;
+        auto *bar = new StatusBar(&window);
+        window.setStatusBar(bar);
+        window.resize(1600, 400);
+        window.show();
+        bar->setText(text);
+        window.layout()->activate();
+        bar->layout()->activate();
+        const int minimum = px(6440);
+        QCOMPARE(bar->text(), text);
+        if (wider)
+            QVERIFY2(bar->panel(1)->width() > minimum, qPrintable(QString::number(bar->panel(1)->width())));
+        else
+            QCOMPARE(bar->panel(1)->width(), minimum);
     }
 
-    // A new status text repaints its own panel, and the whole bar only when
-    // a panel moves or is resized: the bar then looks as if built with that
-    // text.
-    void newTextRepaints_data()
+    // A bar given a new text looks as one built with that text: its panel
+    // widens for a long text, and only then.
+    void newTextLooksBuiltWithIt_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("moves");
         QTest::newRow("loading text, same width") << QStringLiteral(" Chargement en cours...") << false;
         QTest::newRow("long text, its panel widened") << QString(" ") + QString(60, u'W') << true;
     }
-    void newTextRepaints()
+    void newTextLooksBuiltWithIt()
     {
         QFETCH(QString, text);
         QFETCH(bool, moves);
-        auto shown = [](QMainWindow &window, StatusBar *bar) {
+        auto laidOut = [](QMainWindow &window, StatusBar *bar) {
             window.setStatusBar(bar);
             window.resize(1200, 300);
             window.show();
-            return QTest::qWaitForWindowExposed(&window);
+            window.layout()->activate();
+            bar->layout()->activate();
         };
         QMainWindow window;
         auto *bar = new StatusBar(&window);
-        QVERIFY(shown(window, bar));
-        QTRY_VERIFY(bar->isVisible());
-        QTest::qWait(50);
-        PaintCounter textPanel, date;
-        bar->panel(1)->installEventFilter(&textPanel);
-        bar->panel(2)->installEventFilter(&date);
+        laidOut(window, bar);
         const QRect textPlace = bar->panel(1)->geometry();
         bar->setText(text);
-        QTRY_VERIFY(textPanel.paints > 0);
-        QTest::qWait(50);
+        bar->layout()->activate();
         QCOMPARE(bar->panel(1)->geometry() != textPlace, moves);
-        QCOMPARE(date.paints > 0, moves);
 
         QMainWindow built;
         auto *twin = new StatusBar(&built);
         twin->setText(text);
-        QVERIFY(shown(built, twin));
-        QTest::qWait(50);
+        laidOut(built, twin);
         QCOMPARE(bar->grab().toImage(), twin->grab().toImage());
     }
 
     void selfFilledPanels()
     {
+        // The date read before and after the bar is made: one of them is the
+        // bar's, even across midnight.
+        const QDate before = QDate::currentDate();
         StatusBar bar;
-        const QDateTime now = QDateTime::currentDateTime();
-        QCOMPARE(bar.panel(2)->text(), now.toString(QStringLiteral("dd/MM/yy")));
+        const QDate after = QDate::currentDate();
+        const QString format = QStringLiteral("dd/MM/yy");
+        QVERIFY2(bar.panel(2)->text() == before.toString(format) || bar.panel(2)->text() == after.toString(format),
+                 qPrintable(bar.panel(2)->text()));
         QCOMPARE(bar.panel(2)->width(), px(1000));
         QVERIFY(bar.panel(3)->text().contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))));
         QCOMPARE(bar.panel(4)->text(), QStringLiteral("NUM"));

@@ -142,7 +142,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    kalmora::chooseEventLoop();   // the program's own event loop
     GuardedApplication app(argc, argv);
     kalmora::setUpApplication(app);
     Options options;
