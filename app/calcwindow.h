@@ -7,12 +7,11 @@
 #include "common/zoom.h"
 
 #include <QColor>
-#include <QImage>
+#include <QPixmap>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <vector>
 
 class QPainter;
 
@@ -60,48 +59,26 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Tab and Shift+Tab run through the shown tab in reading order.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    friend class CalcSubWindow;
     // Once the window is built and first shown: the keyboard, the names for
     // screen readers, the zoom, and the focus on the first input.
     void finishBuilding();
     void focusFirstInput();
     void applyZoom();
     void installArrowKeys();
+    void installTabOrders();
     void keepTabControlInView();
 
 
-    // The background for one size of the window, in device pixels: runs of
-    // rows alike, each spans of one colour up to its cut and, from there,
-    // the vertical strips' row of pixels repeated down: each pixel once.
-    static constexpr int kPatternRows = 32;
-    struct Background {
-        QSize size;
-        int outerWidthTwips = -1;
-        qreal pixelRatio = 0;
-        int width = 0;
-        struct Span {
-            int left, right;   // right excluded
-            QRgb colour;
-        };
-        struct Run {
-            int top, bottom;   // bottom excluded
-            int cut;           // where the strips' row takes over
-            std::vector<Span> spans;
-        };
-        std::vector<Run> runs;
-        QImage pattern;        // the strips' row, repeated down kPatternRows rows
-    };
-    const Background &background(qreal pixelRatio) const;
+    const QPixmap &background(qreal pixelRatio) const;
     void paintBackground(QPainter &painter, const QRect &area) const;
 
     CalcKind m_kind;
     TabControl *m_tabs;
-    mutable Background m_background;
+    mutable QPixmap m_background;
+    mutable int m_backgroundOuterTwips = -1;
     bool m_built = false;
     bool m_arrowKeys = false;   // the option buttons' and scroll bars' arrow keys installed
     QPointer<QWidget> m_firstInput;   // found ahead, for the first showing
@@ -110,9 +87,8 @@ private:
     Zoom m_scaling;
 };
 
-// The frame of a calculator window in the work area. Activated, it hands the
-// focus back to the control of its window that had it (the first input at
-// first), where the work area would move it on to the next control.
+// The QMdiSubWindow of a calculator window. Shown again, its window has the
+// control that had the focus, where QWidget's hiding would have moved it on.
 class CalcSubWindow : public QMdiSubWindow {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -207,6 +208,9 @@ bool isInput(const QWidget *widget)
            || qobject_cast<const QAbstractSlider *>(widget);
 }
 
+// The stops of a page as its Tab order was installed, else worked out now.
+QList<TabStop> installedStops(QWidget *page);
+
 // The arrow keys of the options and of the scroll bars that take the focus.
 class ArrowKeys : public QObject {
 public:
@@ -223,7 +227,7 @@ protected:
         }
         auto *option = static_cast<QWidget *>(watched);
         QWidget *page = pageOf(option);
-        const QList<TabStop> stops = tabStops(page);
+        const QList<TabStop> stops = installedStops(page);
         const int at = stopHolding(stops, option);
         if (at < 0)
             return true;
@@ -281,23 +285,121 @@ QList<TabStop> tabStops(QWidget *page)
     return stops;
 }
 
-bool focusNextStop(QWidget *page, bool forward)
-{
-    const QList<TabStop> stops = tabStops(page);
-    if (stops.isEmpty())
-        return false;
-    const int count = int(stops.size());
-    int at = stopHolding(stops, QApplication::focusWidget());
-    if (at < 0)
-        at = forward ? -1 : count;
-    for (int step = 1; step <= count; ++step) {
-        const int index = ((at + (forward ? step : -step)) % count + count) % count;
-        if (QWidget *entry = entryOf(stops.at(index), page)) {
-            entry->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+namespace {
+
+// Keeps the Tab key's entry into each option group of a page: the option
+// that has the focus, else the group's checked option, else its first that
+// can take the focus, alone has Qt::TabFocus, the others Qt::ClickFocus, so
+// that the group is one stop of the focus chain. QAbstractButton gives Qt::TabFocus to an option of a
+// QButtonGroup as it takes the focus and takes it from all the others of
+// its group, here window-wide; the entries are marked again once the focus
+// has moved (QApplication::focusChanged comes after the focus-in event),
+// when an option is checked, and when an option or what holds it is
+// enabled, disabled, shown or hidden.
+class TabOrderKeeper : public QObject {
+public:
+    explicit TabOrderKeeper(QWidget *page) : QObject(page), m_page(page)
+    {
+        setObjectName(QStringLiteral("kalmora_tab_order"));
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && (now == m_page || m_page->isAncestorOf(now)))
+                markEntries();
+        });
+        m_page->installEventFilter(this);
+    }
+
+    void setStops(const QList<TabStop> &stops)
+    {
+        m_stops = stops;
+        for (const TabStop &stop : stops) {
+            for (QWidget *widget : stop) {
+                auto *option = qobject_cast<QRadioButton *>(widget);
+                if (!option || m_watched.contains(option))
+                    continue;
+                connect(option, &QAbstractButton::toggled, this, &TabOrderKeeper::markEntries);
+                for (QWidget *w = option; w && w != m_page; w = w->parentWidget()) {
+                    if (m_watched.contains(w))
+                        break;
+                    m_watched.insert(w);
+                    w->installEventFilter(this);
+                }
+            }
+        }
+        markEntries();
+    }
+
+    const QList<TabStop> &stops() const { return m_stops; }
+
+    void markEntries()
+    {
+        for (const TabStop &stop : std::as_const(m_stops)) {
+            if (!qobject_cast<QRadioButton *>(stop.first()))
+                continue;
+            // The option that has the focus, so that Tab and Shift+Tab
+            // leave the group from it; else where the group is entered.
+            QWidget *entry = QApplication::focusWidget();
+            if (!stop.contains(entry))
+                entry = entryOf(stop, m_page);
+            if (!entry)
+                entry = stop.first();
+            for (QWidget *option : stop) {
+                const Qt::FocusPolicy policy = option == entry ? Qt::StrongFocus : Qt::ClickFocus;
+                if (option->focusPolicy() != policy)
+                    option->setFocusPolicy(policy);
+            }
         }
     }
-    return false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Show:
+            markEntries();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_page;
+    QList<TabStop> m_stops;
+    QSet<QWidget *> m_watched;
+};
+
+TabOrderKeeper *keeperOf(QWidget *page)
+{
+    return static_cast<TabOrderKeeper *>(
+        page->findChild<QObject *>(QStringLiteral("kalmora_tab_order"), Qt::FindDirectChildrenOnly));
+}
+
+QList<TabStop> installedStops(QWidget *page)
+{
+    const TabOrderKeeper *keeper = keeperOf(page);
+    return keeper ? keeper->stops() : tabStops(page);
+}
+
+} // namespace
+
+void installTabOrder(QWidget *page)
+{
+    const QList<TabStop> stops = tabStops(page);
+    QWidget *previous = nullptr;
+    for (const TabStop &stop : stops)
+        for (QWidget *widget : stop) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    TabOrderKeeper *keeper = keeperOf(page);
+    if (!keeper)
+        keeper = new TabOrderKeeper(page);
+    keeper->setStops(stops);
 }
 
 QWidget *firstInput(QWidget *page)

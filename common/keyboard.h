@@ -16,12 +16,15 @@ using TabStop = QList<QWidget *>;
 
 // The stops of a page, in reading order: top to bottom, left to right, the
 // controls of a frame together where the frame stands. Hidden and disabled
-// controls are listed; the moves below skip them.
+// controls are listed; the focus chain skips them.
 QList<TabStop> tabStops(QWidget *page);
 
-// Moves the focus from the control that has it to the next (or previous)
-// stop of `page` that can take it, round the page; false when none can.
-bool focusNextStop(QWidget *page, bool forward);
+// Installs the order of the Tab key on `page` in Qt's focus chain
+// (QWidget::setTabOrder): its stops in reading order, each group of options
+// one stop entered on its checked option, else its first. Called when the
+// page is built and again when its places change (a zoom); Qt's chain
+// passes over what is hidden or disabled.
+void installTabOrder(QWidget *page);
 
 // The first stop of `page` where something is typed or picked (a field, a
 // list, a scroll bar), else its first stop that can take the focus; nullptr

@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("the last stop leads round to the first") << QStringList() << true << "Label4" << "MaskEdBox1";
         QTest::newRow("backwards from the first to the last") << QStringList() << false << "MaskEdBox1" << "Label4";
         QTest::newRow("backwards out of a group") << QStringList() << false << "Option2" << "MaskEdBox1";
+        QTest::newRow("out of a group from its first option") << QStringList() << true << "Option1" << "Text1";
+        QTest::newRow("out of a group from its last option") << QStringList() << true << "Option2" << "Text1";
+        QTest::newRow("backwards into a group, on its first option") << QStringList() << false << "Text1" << "Option1";
     }
     void tabSkipsWhatCannotTakeTheFocusAndGoesRound()
     {
@@ -141,22 +144,26 @@ private slots:
             else
                 w->setEnabled(false);
         }
+        installTabOrder(p.page);
         p.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
         p.find(from.toLatin1().constData())->setFocus();
-        QVERIFY(focusNextStop(p.page, forward));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
         QCOMPARE(focusName(), to);
     }
 
     void aGroupIsEnteredOnItsCheckedOption()
     {
         Page p;
+        installTabOrder(p.page);
         p.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
         static_cast<QRadioButton *>(p.find("Option4"))->setChecked(true);
         p.find("Text3")->setFocus();
-        focusNextStop(p.page, true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("Option4"));
+        // Qt's focus chain is the same order: what a screen reader follows.
+        QCOMPARE(p.find("MaskEdBox1")->nextInFocusChain(), p.find("Option1"));
     }
 
     void theArrowsMoveWithinTheGroupWithoutChoosing()
