@@ -70,23 +70,32 @@ std::optional<QPoint> caretPoint(QLineEdit *edit, int pos)
 // none, and the runner then makes the insertion that QLineEdit's own
 // middle-click paste makes, QLineEdit::insert() at the caret the press put,
 // where QLineEdit would (an enabled field that is not read-only): the
-// field's validator and change events see what they see on X11.
+// field's validator and change events see what they see on X11. Like a
+// click, it does nothing to a disabled field.
 std::optional<Failure> middlePaste(QLineEdit *edit, const QString &text)
 {
     auto *mask = qobject_cast<kalmora::MaskEdBox *>(edit);
     const int end = mask ? mask->typingPosition() : int(edit->text().size());
-    const std::optional<QPoint> at = caretPoint(edit, end);
+    std::optional<QPoint> at = caretPoint(edit, end);
+    if (!at) {
+        // A text wider than the field: it is scrolled to show that end first,
+        // as the line edit scrolls to its caret when it paints.
+        edit->setCursorPosition(end);
+        edit->repaint();
+        at = caretPoint(edit, end);
+    }
     if (!at)
         return fail(QStringLiteral("a point of the field at position %1").arg(end), QStringLiteral("none"));
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection())
         clipboard->setText(text, QClipboard::Selection);
+    const bool editable = edit->isEnabled() && !edit->isReadOnly();
     QTest::mousePress(edit, Qt::MiddleButton, Qt::NoModifier, *at);
-    if (edit->cursorPosition() != end)
+    if (editable && edit->cursorPosition() != end)
         return fail(QStringLiteral("the caret at %1 after the press").arg(end),
                     QStringLiteral("at %1").arg(edit->cursorPosition()));
     QTest::mouseRelease(edit, Qt::MiddleButton, Qt::NoModifier, *at);
-    if (!clipboard->supportsSelection() && edit->isEnabled() && !edit->isReadOnly())
+    if (!clipboard->supportsSelection() && editable)
         edit->insert(text);
     return std::nullopt;
 }
