@@ -112,10 +112,12 @@ std::optional<EditValidator::Result> MaskEdBox::reconciled(const QString &before
     }
     const QString after = QString(before).replace(edit.from, edit.removed, edit.inserted);
     const bool typesDigits = std::any_of(edit.inserted.begin(), edit.inserted.end(), isSlotDigit);
-    if (m_restoring || (typesDigits && isShaped(after))) {
-        // A text shaped like the field that differs from it in part only
-        // (a digit typed over a selected one, a pasted text with the same
-        // beginning as the field's, an undone change).
+    if (m_restoring)
+        return EditValidator::Result{after, typingPosition(contentOf(after))};   // an undone change
+    if (typesDigits && isShaped(after)) {
+        // A text shaped like the field that differs from it in part only:
+        // a digit typed over a selected one, a pasted text that begins as
+        // the field does.
         const int next = slotAtOrAfter(edit.from + int(edit.inserted.size()));
         return EditValidator::Result{after, next >= 0 ? m_slots.at(next) : m_slots.last() + 1};
     }
