@@ -1,12 +1,30 @@
 // The masked entry field: a row of digit slots ("#") among literal characters
-// that the caret skips. Empty slots show "_"; only digits can be typed; every
-// edit that changes the content raises the change event (a Backspace on an
-// empty slot or a Delete over empty slots changes nothing and raises nothing).
+// that the caret skips. Empty slots show "_"; only the digits 0 to 9 go into
+// the slots.
+//
+// The field owns its text through a QValidator. QLineEdit does every edit
+// the usual way - typed keys, Ctrl+V and Ctrl+X, a middle-click paste of
+// the X11 selection, a drop, an input method's commit (compose key, dead
+// key, on-screen keyboard) - and before it shows the result it asks the
+// validator, the one point where the edit is reconciled against the mask,
+// as if its characters were typed one at a time: the removed slots empty,
+// then each ASCII digit fills the slot at or after the edit and moves on to
+// the next slot; other characters are refused, and an edit with nothing to
+// put in a slot is taken back by QLineEdit, selection included. A text
+// shaped like the whole field (its literals in place, digits or "_" in the
+// slots) fills the slots it shows. The keys of the field's own - the arrows,
+// Home and End that skip literals, Backspace and Delete that empty a slot -
+// and clearSlots(), pasteText() and undo are QLineEdit edits as well, so the
+// text shown is always the mask with its slots, and digits() reads it. Each
+// edit that changes the slots raises changed() once; one that leaves them
+// as they were raises nothing.
 #pragma once
 
 #include "common/money.h"
+#include "common/textedit.h"
 #include "common/textfit.h"
 
+#include <QStringList>
 #include <QVector>
 
 namespace kalmora {
@@ -31,10 +49,9 @@ public:
 
     // Caret positions of the slots; the runner puts the caret after the last
     // filled slot (or on the first slot) before typing.
-    int typingPosition() const;
-    // Replaces the selected slots (or, without a selection, fills from the
-    // caret) with the digits of `text`, in one edit; a text shaped like the
-    // whole field fills the slots it shows.
+    int typingPosition() const { return typingPosition(m_content); }
+    // Replaces the selection (or inserts at the caret) with `text`, in one
+    // edit, as Ctrl+V does.
     void pasteText(const QString &text);
     // Empties every slot (one edit).
     void clearSlots();
@@ -46,18 +63,28 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void refresh(int caret);
+    class SlotValidator;
+
+    std::optional<EditValidator::Result> reconciled(const QString &before, const TextEdit &edit) const;
+    void textChange(const QString &text);
+    bool isShaped(const QString &text) const;
+    QString contentOf(const QString &text) const;
+    QString shown(const QString &content) const;
+    int typingPosition(const QString &content) const;
     int slotAtOrAfter(int pos) const;   // index into m_slots, -1 if none
     int slotBefore(int pos) const;
-    bool clearSelection();
-    void edited(int caret);
+    void emptySlot(int slot);
     void moveCaret(Qt::Key key);
+    void restore(QStringList &from, QStringList &to);
 
     QString m_mask;
     QVector<int> m_slots;     // positions of the "#" in the mask
     QString m_content;        // one char per slot, '_' when empty
-    QString m_announced;      // the content the last change event told of
     int m_divisor = 1;
+    // Contents before each change, for Ctrl+Z, and those undone, for redo.
+    QStringList m_undo;
+    QStringList m_redo;
+    bool m_restoring = false;
 };
 
 } // namespace kalmora

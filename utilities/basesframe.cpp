@@ -3,6 +3,7 @@
 
 #include "common/fields.h"
 #include "common/messages.h"
+#include "common/textedit.h"
 #include "common/widgets.h"
 
 #include <QButtonGroup>
@@ -10,7 +11,51 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace kalmora::utilities {
+
+namespace {
+
+// Every edit of the number field (a key, Ctrl+V, a middle-click paste, a
+// drop, an input method's commit) is taken as its characters typed one at
+// a time through the key filter: each character the selected base refuses,
+// or that would carry the number past 32 bits, is dropped; an edit with no
+// character left is taken back by QLineEdit, selection included. Removing
+// text (Delete, Ctrl+X) types nothing and always passes.
+class TypingValidator : public EditValidator {
+public:
+    TypingValidator(QLineEdit *field, std::function<Base()> base) : EditValidator(field), m_base(std::move(base)) {}
+protected:
+    std::optional<Result> reconciled(const QString &before, const TextEdit &edit) const override
+    {
+        QString text = before;
+        int caret = edit.from;
+        int selected = edit.removed;
+        if (edit.inserted.isEmpty())
+            return Result{text.remove(caret, selected), caret};
+        const Base base = m_base();
+        bool typed = false;
+        for (QChar c : edit.inserted) {
+            if (!keyAccepted(c, base))
+                continue;
+            const QString after = QString(text).replace(caret, selected, c);
+            if (!fitsTyping(after, base))
+                continue;
+            text = after;
+            ++caret;
+            selected = 0;
+            typed = true;
+        }
+        if (!typed)
+            return std::nullopt;
+        return Result{text, caret};
+    }
+private:
+    std::function<Base()> m_base;
+};
+
+} // namespace
 
 BasesFrame::BasesFrame(QWidget *page) : QObject(page), m_bases(new QButtonGroup(this))
 {
@@ -26,6 +71,7 @@ BasesFrame::BasesFrame(QWidget *page) : QObject(page), m_bases(new QButtonGroup(
     for (QRadioButton *option : {SSOption1, SSOption2, SSOption3})
         m_bases->addButton(option);
 
+    m_typing = new TypingValidator(Text1, [this] { return selectedBase(); });
     Text1->installEventFilter(this);
     connect(Text1, &TextBox::changed, this, &BasesFrame::text1Change);
     connect(SSOption1, &QRadioButton::clicked, this, &BasesFrame::sSOption1Click);
@@ -59,26 +105,9 @@ bool BasesFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != Text1 || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    // Backspace is a character below the digit 0: it never reaches the field.
-    if (key->key() == Qt::Key_Backspace)
-        return true;
-    // Tab moves the focus and shortcuts (Ctrl+V...) type no character.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
-        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    const QString typed = key->text();
-    if (typed.isEmpty())
-        return false;   // Delete, the arrows: no character
-    const Base base = selectedBase();
-    for (QChar c : typed)
-        if (!keyAccepted(c, base))
-            return true;
-    // The text as it would be once the key is typed.
-    QString after = Text1->text();
-    const int at = Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition();
-    after.replace(at, Text1->hasSelectedText() ? Text1->selectedText().size() : 0, typed);
-    return !fitsTyping(after, base);
+    // Backspace types a character below the digit 0: it never reaches the
+    // field. Every other character goes through the field's validator.
+    return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace;
 }
 
 void BasesFrame::text1Change() { m_currentNumber = readInBase(Text1->text(), selectedBase()); }
@@ -98,7 +127,11 @@ void BasesFrame::showIn(Base base)
         return;
     }
     m_shownBase = base;
+    // The program's own text (a sign, a decimal comma, an exponent) is not
+    // typed: the validator does not see it.
+    Text1->setValidator(nullptr);
     Text1->write(*text);
+    Text1->setValidator(m_typing);
 }
 
 void BasesFrame::sSOption1Click() { showIn(Base::Hexadecimal); }

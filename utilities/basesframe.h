@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QRadioButton;
+class QValidator;
 class QWidget;
 
 namespace kalmora {
@@ -28,7 +29,7 @@ public:
     void sSOption3Click();
 
 protected:
-    // The key filter of Text1.
+    // Backspace, refused in Text1.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -44,6 +45,7 @@ private:
     QRadioButton *SSOption2;
     QRadioButton *SSOption3;
     TextBox *Text1;
+    QValidator *m_typing;   // Text1's key filter, for every way text reaches it
     // The number shown in Text1; no value until the field first changes.
     std::optional<double> m_currentNumber;
     Base m_shownBase = Base::None;

@@ -1,11 +1,90 @@
 // The masked entry field as a person types into it: slots, literals skipped
-// by the caret, refused keys, erasing, pasting, and the amount it reads.
+// by the caret, refused keys, erasing, pasting, and the amount it reads; and
+// every other way text reaches a line edit (input method, middle-click,
+// drop, undo) giving what typing gives.
 #include "common/maskedbox.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
 using kalmora::MaskEdBox;
+
+namespace {
+
+// Where a click puts the caret at `pos`: the line edit's own hit test.
+QPoint pointAt(QLineEdit &edit, int pos)
+{
+    for (int x = 0; x < edit.width(); ++x)
+        if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == pos)
+            return QPoint(x, edit.height() / 2);
+    return QPoint(-1, -1);
+}
+
+void pressShortcut(QWidget *widget, QKeySequence::StandardKey key)
+{
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+// How the text reaches the field, the caret on its first empty slot.
+enum class Way { Keys, Paste, InputMethod, MiddleClick, Drop, Undo };
+
+void enter(MaskEdBox &box, Way way, const QString &text)
+{
+    switch (way) {
+    case Way::Keys:
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &box, c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        return;
+    case Way::Paste:
+    case Way::Undo:   // pasted, erased, then Ctrl+Z
+        QGuiApplication::clipboard()->setText(text);
+        pressShortcut(&box, QKeySequence::Paste);
+        if (way == Way::Undo) {
+            box.selectAll();
+            QTest::keyClick(&box, Qt::Key_Delete);
+            pressShortcut(&box, QKeySequence::Undo);
+        }
+        return;
+    case Way::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&box, &commit);
+        return;
+    }
+    case Way::MiddleClick: {
+        // The X11 selection where the platform has one; elsewhere the line
+        // edit's own insertion, which its middle-click paste makes.
+        const QPoint at = pointAt(box, box.cursorPosition());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier, at);
+        if (!clipboard->supportsSelection())
+            box.insert(text);
+        return;
+    }
+    case Way::Drop: {
+        // The drag enters the field first: the application hands the drop
+        // to the widget that accepted the entering drag.
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = pointAt(box, box.cursorPosition());
+        QDragEnterEvent enterField(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enterField);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        return;
+    }
+    }
+}
+
+} // namespace
 
 class TstMaskedBox : public QObject {
     Q_OBJECT
@@ -97,6 +176,112 @@ private slots:
         QCOMPARE(box.text(), shown);
         QCOMPARE(box.amountReading(), 1500.0);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // Each way of entry gives what the characters typed one by one give, and
+    // one change event when the slots changed.
+    void entryWays_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("changes");
+        const QString empty = QStringLiteral("_ ___ ___ ___,__ F");
+        const QString shaped = QStringLiteral("_ ___ 001 500,00 F");
+        struct Text {
+            const char *name;
+            QString text;
+            QString shown;   // as one edit; typed, a text shaped like the field fills from the first slot
+            QString digits;
+        };
+        const Text texts[] = {
+            {"ASCII digits", QStringLiteral("150000"), QStringLiteral("1 500 00_ ___,__ F"), QStringLiteral("150000")},
+            {"fullwidth digits", QStringLiteral("１５００００"), empty, QString()},
+            {"Arabic-Indic digits", QStringLiteral("١٥٠"), empty, QString()},
+            {"letters", QStringLiteral("abc"), empty, QString()},
+            {"dead key ^ then e", QStringLiteral("ê"), empty, QString()},
+            {"digits among other characters", QStringLiteral("1 500,00 F"), QStringLiteral("1 500 00_ ___,__ F"),
+             QStringLiteral("150000")},
+            {"a text shaped like the field", shaped, shaped, QStringLiteral("00150000")},
+        };
+        const std::pair<Way, const char *> ways[] = {{Way::Keys, "keys"},          {Way::Paste, "Ctrl+V"},
+                                                     {Way::InputMethod, "input method"}, {Way::MiddleClick, "middle-click"},
+                                                     {Way::Drop, "drop"},          {Way::Undo, "undo"}};
+        for (const auto &[way, wayName] : ways)
+            for (const Text &t : texts) {
+                QString shown = t.shown;
+                if (way == Way::Keys && t.text == shaped)
+                    shown = QStringLiteral("0 015 000 0__,__ F");
+                // One change each: a key for each digit, the paste, its erasing and its undoing.
+                const int changes = t.digits.isEmpty() ? 0
+                                    : way == Way::Keys ? int(t.digits.size())
+                                    : way == Way::Undo ? 3
+                                                       : 1;
+                QTest::addRow("%s by %s", t.name, wayName) << int(way) << t.text << shown << t.digits << changes;
+            }
+    }
+    void entryWays()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, digits);
+        QFETCH(int, changes);
+        MaskEdBox box(QStringLiteral("# ### ### ###,## F"));
+        box.resize(200, 20);
+        box.show();
+        box.setCursorPosition(box.typingPosition());
+        QSignalSpy spy(&box, &MaskEdBox::changed);
+        enter(box, Way(way), text);
+        QCOMPARE(box.text(), shown);
+        QCOMPARE(box.digits(), digits);
+        QCOMPARE(spy.count(), changes);
+    }
+
+    // A refused edit leaves the selection for the next key, as a refused key does.
+    void refusedPasteKeepsTheSelection()
+    {
+        MaskEdBox box(QStringLiteral("##,## %"));
+        QTest::keyClicks(&box, "1234");
+        box.setSelection(0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ê"));
+        pressShortcut(&box, QKeySequence::Paste);
+        QCOMPARE(box.selectedText(), QStringLiteral("12"));
+        QTest::keyClick(&box, '9');
+        QCOMPARE(box.text(), QStringLiteral("9_,34 %"));
+    }
+
+    // Ctrl+Z steps back one change at a time, redo forward again, each a
+    // change of its own; an edit after an undo drops what was undone.
+    void undoAndRedo()
+    {
+        MaskEdBox box(QStringLiteral("##,## %"));
+        QSignalSpy spy(&box, &MaskEdBox::changed);
+        QTest::keyClicks(&box, "12");
+        pressShortcut(&box, QKeySequence::Undo);
+        QCOMPARE(box.text(), QStringLiteral("1_,__ %"));
+        pressShortcut(&box, QKeySequence::Undo);
+        pressShortcut(&box, QKeySequence::Undo);
+        QCOMPARE(box.text(), QStringLiteral("__,__ %"));
+        pressShortcut(&box, QKeySequence::Redo);
+        QCOMPARE(box.text(), QStringLiteral("1_,__ %"));
+        QCOMPARE(box.amountReading(), 0.01);
+        QCOMPARE(spy.count(), 5);
+        QTest::keyClick(&box, '7');
+        pressShortcut(&box, QKeySequence::Redo);
+        QCOMPARE(box.text(), QStringLiteral("17,__ %"));
+    }
+
+    // A text the program sets that fills no slot is not shown.
+    void setTextKeepsTheMask()
+    {
+        MaskEdBox box(QStringLiteral("##,## %"));
+        QTest::keyClicks(&box, "12");
+        QSignalSpy spy(&box, &MaskEdBox::changed);
+        box.setText(QStringLiteral("abc"));
+        QCOMPARE(box.text(), QStringLiteral("12,__ %"));
+        QCOMPARE(spy.count(), 0);
     }
 
     void erasingTheSelectionEmptiesTheField()

@@ -395,14 +395,18 @@ private:
         case Kind::Masked:
         case Kind::Field: {
             const bool masked = chosen->kind == Kind::Masked;
-            if (r < 55)
+            if (r < 50)
                 return QStringLiteral("type %1 %2").arg(target, quoted(typedText(m_random, masked)));
-            if (r < 72)
+            if (r < 66)
                 return QStringLiteral("key %1 %2").arg(target, oneOf(m_random, fieldKeys()));
-            if (r < 82)
+            if (r < 76)
                 return QStringLiteral("erase %1").arg(target);
-            if (r < 92)
+            if (r < 84)
                 return QStringLiteral("paste %1 %2").arg(target, quoted(pastedText(m_random, masked)));
+            if (r < 89)
+                return QStringLiteral("compose %1 %2").arg(target, quoted(composedText(m_random, masked)));
+            if (r < 94)
+                return QStringLiteral("middle-paste %1 %2").arg(target, quoted(pastedText(m_random, masked)));
             return QStringLiteral("click %1").arg(target);
         }
         case Kind::List: {

@@ -117,6 +117,16 @@ QString typedText(Random &random, bool masked) { return masked ? maskedText(rand
 
 QString pastedText(Random &random, bool masked) { return typedText(random, masked); }
 
+QString composedText(Random &random, bool masked)
+{
+    static const QStringList composed = {QStringLiteral("ê"), QStringLiteral("é"), QStringLiteral("ç"),
+                                         QStringLiteral("œ"), QStringLiteral("１２３"), QStringLiteral("٤٥"),
+                                         QStringLiteral("²"), QStringLiteral("½")};
+    if (chance(random, 40))
+        return composed.at(between(random, 0, int(composed.size()) - 1));
+    return typedText(random, masked);
+}
+
 namespace {
 
 QString anyAnswer(Random &random)

@@ -19,6 +19,9 @@ bool chance(Random &random, int percent);
 QString typedText(Random &random, bool masked);
 // Something pasted over a field's content.
 QString pastedText(Random &random, bool masked);
+// Something an input method commits: a dead key's accented letter, digits
+// of another script, or what a person would type.
+QString composedText(Random &random, bool masked);
 // An answer to an input box.
 QString answerText(Random &random);
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -51,6 +52,52 @@ QPoint clickPoint(const QWidget *widget)
     if (qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QCheckBox *>(widget))
         return QPoint(6, widget->height() / 2);
     return widget->rect().center();
+}
+
+// The point of a line edit where a click puts the caret at `pos`, found with
+// the line edit's own hit test.
+std::optional<QPoint> caretPoint(QLineEdit *edit, int pos)
+{
+    for (int x = 0; x < edit->width(); ++x)
+        if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == pos)
+            return QPoint(x, edit->height() / 2);
+    return std::nullopt;
+}
+
+// A middle click at the end of the field's content (in a masked field,
+// after its last filled slot). Where the platform has an X11 selection,
+// QLineEdit pastes it on the button's release; the offscreen platform has
+// none, and the runner then makes the insertion that QLineEdit's own
+// middle-click paste makes, QLineEdit::insert() at the caret the press put,
+// where QLineEdit would (an enabled field that is not read-only): the
+// field's validator and change events see what they see on X11. Like a
+// click, it does nothing to a disabled field.
+std::optional<Failure> middlePaste(QLineEdit *edit, const QString &text)
+{
+    auto *mask = qobject_cast<kalmora::MaskEdBox *>(edit);
+    const int end = mask ? mask->typingPosition() : int(edit->text().size());
+    std::optional<QPoint> at = caretPoint(edit, end);
+    if (!at) {
+        // A text wider than the field: it is scrolled to show that end first,
+        // as the line edit scrolls to its caret when it paints.
+        edit->setCursorPosition(end);
+        edit->repaint();
+        at = caretPoint(edit, end);
+    }
+    if (!at)
+        return fail(QStringLiteral("a point of the field at position %1").arg(end), QStringLiteral("none"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+    const bool editable = edit->isEnabled() && !edit->isReadOnly();
+    QTest::mousePress(edit, Qt::MiddleButton, Qt::NoModifier, *at);
+    if (editable && edit->cursorPosition() != end)
+        return fail(QStringLiteral("the caret at %1 after the press").arg(end),
+                    QStringLiteral("at %1").arg(edit->cursorPosition()));
+    QTest::mouseRelease(edit, Qt::MiddleButton, Qt::NoModifier, *at);
+    if (!clipboard->supportsSelection() && editable)
+        edit->insert(text);
+    return std::nullopt;
 }
 
 std::optional<Failure> needsShown(const QWidget *widget, const QString &name)
@@ -179,6 +226,19 @@ std::optional<Failure> Driver::act(const Command &c)
             QApplication::clipboard()->setText(arg(1));
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         }
+        return std::nullopt;
+    }
+    if (name == u"compose" || name == u"middle-paste") {
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        if (!edit)
+            return fail(QStringLiteral("a text field"), arg(0));
+        if (name == u"middle-paste")
+            return middlePaste(edit, arg(1));
+        // What an input method sends when it commits a composed text: no key events.
+        edit->setFocus(Qt::OtherFocusReason);
+        QInputMethodEvent commit;
+        commit.setCommitString(arg(1));
+        QApplication::sendEvent(edit, &commit);
         return std::nullopt;
     }
     if (name == u"click" || name == u"rightclick") {

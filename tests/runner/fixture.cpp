@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "common/fields.h"
+#include "common/maskedbox.h"
 #include "common/messages.h"
 #include "common/tabcontrol.h"
 #include "common/widgets.h"
@@ -134,13 +135,15 @@ private:
     QLabel *m_label;
 };
 
-// Fields in a row for the keyboard, and a button copying a small table.
+// Fields in a row for the keyboard, a masked field, and a button copying a
+// small table.
 void addKeyboardControls(QWidget *page)
 {
     auto *field = textBox(page, QStringLiteral("Text3"), 600, 4600, 1200, 285);
     textBox(page, QStringLiteral("Text4"), 2000, 4600, 1200, 285);
     place(new QSpinBox(page), QStringLiteral("Spin1"), 3400, 4600, 1200, 285);
     field->installEventFilter(new KeyLog(label(page, QStringLiteral("Label60"), QString(), 4800, 4600, 3700, 285)));
+    place(new MaskEdBox(QStringLiteral("##,## %"), page), QStringLiteral("MaskEdBox1"), 2400, 5100, 1200, 285);
     auto *copy = commandButton(page, QStringLiteral("Command6"), QStringLiteral("Copier"), 600, 5100, 1500, 375);
     QObject::connect(copy, &QPushButton::clicked, copy,
                      [] { QGuiApplication::clipboard()->setText(QStringLiteral("Année\t1\n2")); });

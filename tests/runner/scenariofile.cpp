@@ -14,6 +14,7 @@ const QHash<QString, QString> &commandShapes()
 {
     static const QHash<QString, QString> shapes = {
         {"menu", "w"}, {"type", "wq"}, {"key", "ww"}, {"erase", "w"}, {"paste", "wq"},
+        {"compose", "wq"}, {"middle-paste", "wq"},
         {"click", "w"}, {"rightclick", "w"}, {"pick", "wq"}, {"tab", "wq"}, {"scroll", "ww"},
         {"choose", "q"}, {"answer", "q"}, {"cancel", ""}, {"activate", "w"}, {"minimise", "w"},
         {"restore", "w"}, {"close", "w"}, {"resize", "wnn"},

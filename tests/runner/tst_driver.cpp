@@ -1,7 +1,8 @@
 // The runner's commands on every kind of control a calculator may hold:
 // grids, scroll bars, colour squares, context menus handing documents to the
-// desktop, list boxes, input boxes, the keyboard, the clipboard and texts
-// cut short, and the faults that must fail a case. Each row plays a few lines
+// desktop, list boxes, input boxes, the keyboard, the clipboard, an input
+// method's commits and middle-click pastes, texts cut short, and the faults
+// that must fail a case. Each row plays a few lines
 // on a fresh main window and the runner's own fixture window, "Essai".
 #include "driver.h"
 #include "fixture.h"
@@ -128,6 +129,16 @@ private slots:
         QTest::newRow("other text is found out, shown with its escapes")
             << "click Essai.Command6\nexpect-clipboard \"Année 1\\n2\"" << 2 << "\"Année\\t1\\n2\"";
         QTest::newRow("each case starts with an empty clipboard") << "expect-clipboard \"\"" << 0 << "";
+        QTest::newRow("compose commits the text at the caret")
+            << "type Essai.Text3 \"12\"\ncompose Essai.Text3 \",5\"\nexpect Essai.Text3 \"12,5\"" << 0 << "";
+        QTest::newRow("middle-paste goes to the end of the field's content, wherever the caret was")
+            << "type Essai.Text3 \"12\"\nkey Essai.Text3 Home\nmiddle-paste Essai.Text3 \"34\"\n"
+               "expect Essai.Text3 \"1234\"" << 0 << "";
+        QTest::newRow("middle-paste into a masked field goes after its last filled slot, through its mask")
+            << "type Essai.MaskEdBox1 \"1\"\nkey Essai.MaskEdBox1 Home\nmiddle-paste Essai.MaskEdBox1 \"2a3\"\n"
+               "expect Essai.MaskEdBox1 \"12,3_ %\"" << 0 << "";
+        QTest::newRow("compose and middle-paste need a text field")
+            << "compose Essai.List1 \"1\"" << 1 << "Essai.List1";
     }
     void clipboard() { play(); }
 

@@ -25,7 +25,9 @@ private slots:
             "cancel\n"
             "press Alt+F Tab \"5\" \",\" Ctrl+Shift+Tab\n"
             "expect-clipboard \"Année\\t1\\n\\\"2\\\"\"\n"
-            "expect-whole Commercial.Text2 Commercial.Label3\n");
+            "expect-whole Commercial.Text2 Commercial.Label3\n"
+            "compose Commercial.MaskEdBox1 \"ê\"\n"
+            "middle-paste Commercial.MaskEdBox1 \"1 000\"\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         QCOMPARE(file.cases.size(), 2);
         const Case &first = file.cases.first();
@@ -44,6 +46,9 @@ private slots:
         // In the clipboard a line break is a line feed alone, and a tab may be written.
         QCOMPARE(file.cases.at(1).commands.at(2).args.at(0).text, QStringLiteral("Année\t1\n\"2\""));
         QCOMPARE(file.cases.at(1).commands.at(3).args.size(), 2);
+        QCOMPARE(file.cases.at(1).commands.at(4).args.at(1).text, QStringLiteral("ê"));
+        QCOMPARE(file.cases.at(1).commands.at(5).name, QStringLiteral("middle-paste"));
+        QCOMPARE(file.cases.at(1).commands.at(5).args.at(1).text, QStringLiteral("1 000"));
     }
 
     void faults_data()
@@ -54,6 +59,8 @@ private slots:
         QTest::newRow("unknown command") << "case \"a\"\nfrobnicate X\n" << 2;
         QTest::newRow("unterminated text") << "case \"a\"\nexpect-status \" Prêt.\n" << 2;
         QTest::newRow("text given as a bare word") << "case \"a\"\ntype Commercial.MaskEdBox1 100000\n" << 2;
+        QTest::newRow("composed text given as a bare word") << "case \"a\"\ncompose Commercial.MaskEdBox1 ê\n" << 2;
+        QTest::newRow("middle-paste without its text") << "case \"a\"\nmiddle-paste Commercial.MaskEdBox1\n" << 2;
         QTest::newRow("missing argument") << "case \"a\"\n\nexpect Commercial.Text2\n" << 3;
         QTest::newRow("icon not a number") << "case \"a\"\nexpect-message x \"t\" \"p\"\n" << 2;
         QTest::newRow("unknown escape") << "case \"a\"\nexpect-status \"\\t\"\n" << 2;
