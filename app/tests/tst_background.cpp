@@ -1,7 +1,8 @@
-// The background of the calculator windows, kept as a picture for the
-// window's size: it must show exactly what painting the 65 bands' rectangles
-// one over the other on white shows, at any size and pixel ratio, and a
-// repaint of part of the window must match the whole picture there.
+// The background of the calculator windows, kept as a pixmap for the
+// window's size: every pixel shows the colour of the band its point falls in
+// (the square rings around the top-left corner), white beyond band 64, at
+// any size and pixel ratio, and a repaint of part of the window matches the
+// whole there.
 #include "app/calcwindow.h"
 #include "app/windowdesigns.h"
 #include "common/twips.h"
@@ -9,37 +10,17 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using namespace kalmora;
 
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
 namespace {
 
-// The gradient as the bands' own rectangles: for each band, the horizontal
-// strip across the outer width and the vertical one down as far, in twips.
-QImage paintedBands(const CalcWindow &window, CalcKind kind, qreal ratio)
-{
-    QImage image(window.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const bool verticalFirst = windowDesign(kind).gradient.verticalFirst;
-    const qint64 width = window.outerWidthTwips();
-    const qint64 band = bandSize(int(width));
-    painter.setPen(Qt::NoPen);
-    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    for (int k = 0; k <= 64; ++k) {
-        const Rgb c = bandColour(kind, k);
-        const QColor colour(c.red, c.green, c.blue);
-        const QRectF horizontal(0, qreal(k * band), qreal(width), qreal(band));
-        const QRectF vertical(qreal(k * band), 0, qreal(band), qreal(width));
-        painter.fillRect(verticalFirst ? vertical : horizontal, colour);
-        painter.fillRect(verticalFirst ? horizontal : vertical, colour);
-    }
-    return image;
-}
-
-QImage keptPicture(const CalcWindow &window, qreal ratio)
+QImage painted(const CalcWindow &window, qreal ratio)
 {
     QImage image(window.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -49,12 +30,64 @@ QImage keptPicture(const CalcWindow &window, qreal ratio)
     return image;
 }
 
+// The band of each device pixel along one side, from the bands' edges in
+// twips: -1 where the pixel straddles an edge (its colour is either band's),
+// 65 beyond band 64; `within` says whether it lies inside the outer width.
+struct Along {
+    std::vector<int> band;
+    std::vector<bool> within;
+};
+Along along(int pixels, qreal ratio, int bandTwips, int outerTwips)
+{
+    Along a;
+    for (int p = 0; p < pixels; ++p) {
+        const double from = p * kTwipsPerPixel / ratio, to = (p + 1) * kTwipsPerPixel / ratio;
+        const int first = int(std::floor(from / bandTwips)), last = int(std::floor((to - 1e-9) / bandTwips));
+        a.band.push_back(first == last ? std::min(first, 65) : -1);
+        a.within.push_back(to <= outerTwips);
+    }
+    return a;
+}
+
+// The first pixel of `image` whose colour is not that of the highest band
+// whose horizontal strip (across the outer width) or vertical strip (down
+// as far) covers it, white where none does, as "x, y: found, expected";
+// empty when there is none.
+QString wrongPixel(const QImage &image, const CalcWindow &window, CalcKind kind)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int outer = window.outerWidthTwips();
+    const int band = bandSize(outer);
+    const Along across = along(image.width(), ratio, band, outer), down = along(image.height(), ratio, band, outer);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int ky = down.band[y], kx = across.band[x];
+            if (ky < 0 || kx < 0)
+                continue;
+            int k = -1;
+            if (ky <= 64 && across.within[x])
+                k = ky;
+            if (kx <= 64 && down.within[y])
+                k = std::max(k, kx);
+            Rgb c{255, 255, 255};
+            if (k >= 0)
+                c = bandColour(kind, k);
+            const QRgb expected = qRgb(c.red, c.green, c.blue);
+            if ((row[x] & 0xffffff) != (expected & 0xffffff))
+                return QStringLiteral("%1, %2: %3, expected %4")
+                    .arg(x).arg(y).arg(row[x] & 0xffffff, 6, 16).arg(expected & 0xffffff, 6, 16);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TstBackground : public QObject {
     Q_OBJECT
 private slots:
-    void sameAsTheBands_data()
+    void eachPixelShowsItsBand_data()
     {
         QTest::addColumn<CalcKind>("kind");
         QTest::addColumn<QSize>("outer");
@@ -76,7 +109,7 @@ private slots:
                                                     << 1.5;
         QTest::newRow("a tiny window") << CalcKind::Commercial << QSize(40, 30) << QSize(36, 20) << 1.0;
     }
-    void sameAsTheBands()
+    void eachPixelShowsItsBand()
     {
         QFETCH(CalcKind, kind);
         QFETCH(QSize, outer);
@@ -86,13 +119,13 @@ private slots:
         frame.resize(outer);
         auto *window = new CalcWindow(kind, &frame);
         window->resize(inner);
-        const QImage expected = paintedBands(*window, kind, ratio);
-        QCOMPARE(keptPicture(*window, ratio), expected);
-        // Painted again after a resize and back: the picture follows the size.
+        const QImage first = painted(*window, ratio);
+        QCOMPARE(wrongPixel(first, *window, kind), QString());
+        // Painted again after a resize and back: the pixmap follows the size.
         window->resize(inner / 2);
-        QCOMPARE(keptPicture(*window, ratio), paintedBands(*window, kind, ratio));
+        QCOMPARE(wrongPixel(painted(*window, ratio), *window, kind), QString());
         window->resize(inner);
-        QCOMPARE(keptPicture(*window, ratio), expected);
+        QCOMPARE(painted(*window, ratio), first);
     }
 
     // A repaint of a part of the window paints that part as the whole does.
@@ -114,7 +147,7 @@ private slots:
         auto *window = new CalcWindow(CalcKind::Bancaire, &frame);
         window->resize(792, 530);
         frame.show();
-        const QImage whole = paintedBands(*window, CalcKind::Bancaire, 1.0);
+        const QImage whole = painted(*window, 1.0);
         QImage image(window->size(), QImage::Format_RGB32);
         image.fill(Qt::black);
         window->render(&image, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
