@@ -141,6 +141,7 @@ void ClickLabel::setClickable(bool clickable)
 {
     m_clickable = clickable;
     setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+    setShortcut(clickable ? QKeySequence::mnemonic(text()) : QKeySequence());
 }
 
 // Only a clickable label takes the mouse: a press on any other goes on to
@@ -157,9 +158,13 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+// QAbstractButton takes the caption's mnemonic as its shortcut; a label
+// that does nothing leaves the key to whoever else has it.
 void ClickLabel::setText(const QString &text)
 {
     QAbstractButton::setText(text);
+    if (!m_clickable)
+        setShortcut(QKeySequence());
     fitText();
 }
 

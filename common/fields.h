@@ -59,7 +59,6 @@ public:
     void setAlignment(Qt::Alignment alignment);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
-    bool isBordered() const { return m_bordered; }
     void setBordered(bool bordered);
     // Blank pixels kept inside the box, on every side.
     int margin() const { return m_margin; }

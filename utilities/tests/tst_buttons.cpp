@@ -9,6 +9,7 @@
 #include "common/widgets.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontInfo>
@@ -128,6 +129,39 @@ private slots:
             QTRY_COMPARE(clicks.count(), 5);
         else
             QCOMPARE(clicks.count(), 0);
+    }
+
+    // A caption's "&x" is the shortcut of a label that does something, and
+    // of no other: Alt+X stays free for the menus.
+    void aCaptionsMnemonicClicksOnlyAClickableLabel_data()
+    {
+        QTest::addColumn<bool>("clickable");
+        QTest::newRow("a prompt that computes") << true;
+        QTest::newRow("a caption that does nothing") << false;
+    }
+    void aCaptionsMnemonicClicksOnlyAClickableLabel()
+    {
+        QFETCH(bool, clickable);
+        QWidget page;
+        ClickLabel *prompt = label(&page, QStringLiteral("Label4"), QStringLiteral("&Calculer le PGCD"), 0, 0, 2415, 255);
+        prompt->setClickable(clickable);
+        QSignalSpy clicks(prompt, &QAbstractButton::clicked);
+        // A menu of the window with the same key: it gets it unless a label
+        // holds it too.
+        auto *menu = new QAction(&page);
+        menu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+        if (!clickable)
+            page.addAction(menu);
+        QSignalSpy menus(menu, &QAction::triggered);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::keyClick(&page, Qt::Key_C, Qt::AltModifier);
+        if (clickable) {
+            QTRY_COMPARE(clicks.count(), 1);
+        } else {
+            QCOMPARE(menus.count(), 1);
+            QCOMPARE(clicks.count(), 0);
+        }
     }
 
     // Each change leaves the label's whole text inside it, at once, in the
