@@ -31,7 +31,7 @@ EquivalenceTab::EquivalenceTab(QWidget *page) : QObject(page)
 {
     banner(page, "Label15(3)");
     ClickLabel *explanation = label(page, "Label37",
-        QStringLiteral("Les effets 1 & 2 sont datés avant l'échéance commune, les autres effets (3, 4, 5) après."),
+        QStringLiteral("Les effets 1 && 2 sont datés avant l'échéance commune, les autres effets (3, 4, 5) après."),
         120, 870, 11295, 255);
     explanation->setAlignment(Qt::AlignCenter);
     fillBackground(explanation, Qt::white);
@@ -44,6 +44,7 @@ EquivalenceTab::EquivalenceTab(QWidget *page) : QObject(page)
         connect(Text25[k], &TextBox::changed, this, [this, k] { text25Change(k); });
         connect(Text26[k], &TextBox::changed, this, [this, k] { text26Change(k); });
     }
+    Label21->setClickable(true);
     connect(Label21, &ClickLabel::clicked, this, &EquivalenceTab::label21Click);
     connect(Text23, &TextBox::changed, this, &EquivalenceTab::text23Change);
     connect(MaskEdBox10, &MaskEdBox::changed, this, &EquivalenceTab::maskEdBox10Change);

@@ -55,7 +55,7 @@ void TauxReelFrame::createControls(QWidget *f)
     Text6 = rows.field("Text6", 5);
     rows.caption("Label9", QStringLiteral(" Veuillez entrer les commissions cumulées."), 6);
     MaskEdBox4 = rows.maskedField("MaskEdBox4", QStringLiteral(" ### ###,## F"), 6);
-    rows.caption("Label10", QStringLiteral("Total frais & commissions :"), 7);
+    rows.caption("Label10", QStringLiteral("Total frais && commissions :"), 7);
     Text8 = rows.field("Text8", 7);
     rows.caption("Label11", QStringLiteral("Montant de TVA :"), 8);
     Text9 = rows.field("Text9", 8);

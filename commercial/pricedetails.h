@@ -6,9 +6,9 @@
 
 #include "common/money.h"
 
-class QLabel;
 
 namespace kalmora {
+class ClickLabel;
 class TextBox;
 }
 
@@ -18,7 +18,7 @@ struct PriceDetails {
     TextBox *coefficient = nullptr;
     TextBox *coefficientAmount = nullptr;
     TextBox *rate = nullptr;
-    QLabel *rateUnit = nullptr;
+    ClickLabel *rateUnit = nullptr;
     TextBox *rateAmount = nullptr;
 
     void hideAll();

@@ -44,7 +44,7 @@ PriceDetails detailFields(QWidget *page, const QString &coefficient, int coeffic
 PrixDeVenteTab::PrixDeVenteTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
     useCompactFont(page);
-    QLabel *banner = label(page, "Label18",
+    ClickLabel *banner = label(page, "Label18",
                            QStringLiteral("Il est convenu que vous ayez fait les calculs avec les programmes "
                                           "connexes : coefficient et/ou taux."),
                            720, 600, 7335, 495);

@@ -28,9 +28,9 @@ void useCompactFont(QWidget *page)
     page->setFont(compact);
 }
 
-QLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width)
+ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width)
 {
-    QLabel *title = label(page, name, caption, left, top, width, 255);
+    ClickLabel *title = label(page, name, caption, left, top, width, 255);
     fillBackground(title, Qt::white);
     return title;
 }

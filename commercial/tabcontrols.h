@@ -5,11 +5,11 @@
 
 #include <QString>
 
-class QLabel;
 class QRadioButton;
 class QWidget;
 
 namespace kalmora {
+class ClickLabel;
 class MaskEdBox;
 class TextBox;
 }
@@ -29,7 +29,7 @@ QRadioButton *windowOption(Commercial &window, QWidget *page, const QString &nam
 void useCompactFont(QWidget *page);
 
 // A title label on a white background.
-QLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width);
+ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width);
 
 // A click on an option of "Coefficient" or "Taux": reads the tab's two rates
 // into firstRate and secondRate (an empty field reads as zero), combines

@@ -26,6 +26,7 @@ TaxeTab::TaxeTab(QWidget *page) : QObject(page)
               {QStringLiteral("Line6(3)"), QStringLiteral("Line6(4)"), QStringLiteral("Line6(5)"),
                QStringLiteral("Line6(6)")});
 
+    Label15->setClickable(true);
     connect(Label15, &ClickLabel::clicked, this, &TaxeTab::label15Click);
 }
 

@@ -119,7 +119,7 @@ QString headingWords(const QAbstractItemView *view)
 
 } // namespace
 
-QString spokenCaption(const QString &caption)
+QString shownCaption(const QString &caption)
 {
     QString text;
     for (int i = 0; i < caption.size(); ++i) {
@@ -127,7 +127,12 @@ QString spokenCaption(const QString &caption)
             ++i;
         text += caption.at(i);
     }
-    text = text.simplified();
+    return text;
+}
+
+QString spokenCaption(const QString &caption)
+{
+    QString text = shownCaption(caption).simplified();
     while (text.endsWith(u':'))
         text = text.chopped(1).trimmed();
     return text;

@@ -17,8 +17,12 @@ void nameFromCaptions(QWidget *root);
 // without one.
 void nameFromCaptionsWhenHeard(QWidget *root);
 
-// A caption as a screen reader says it: without the shortcut marks, the
-// blanks around it and a colon at its end.
+// A caption as it shows: "&x" is shortcut x (shown as x, underlined), "&&"
+// an ampersand.
+QString shownCaption(const QString &caption);
+
+// A caption as a screen reader says it: as it shows, without the blanks
+// around it and a colon at its end.
 QString spokenCaption(const QString &caption);
 
 } // namespace kalmora

@@ -1,19 +1,18 @@
 #include "common/fields.h"
+#include "common/accessiblenames.h"
 #include "common/kalmorastyle.h"
 #include "common/twips.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QMovie>
-#include <QPicture>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
-#include <QTextDocument>
+#include <qdrawutil.h>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,72 @@ protected:
     }
 };
 
+// How a screen reader sees a label: a button with a press action while the
+// label is clickable, static text otherwise. Both read the caption without
+// its shortcut marks.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(ClickLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QAccessible::Role role() const override
+    {
+        return label()->isClickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
+            return shownCaption(label()->text());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && pressable())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction() && pressable() && !label()->shortcut().isEmpty())
+            return {label()->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+private:
+    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
+    bool pressable() const { return label()->isClickable() && label()->isEnabled(); }
+};
+
+QAccessibleInterface *labelAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1StringView(ClickLabel::staticMetaObject.className()))
+        return nullptr;
+    auto *label = qobject_cast<ClickLabel *>(object);
+    return label ? new LabelAccessible(label) : nullptr;
+}
+
+void installLabelAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
+
+bool clicksPushButton(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 void fitTexts(QWidget *root)
 {
@@ -60,177 +124,190 @@ void TextBox::write(const QString &text)
         setWrittenText(text);
 }
 
-ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QLabel(caption, parent)
+ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) : QAbstractButton(parent)
 {
-    if (bordered) {
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setWordWrap(true);
-    }
+    // A button takes the focus and the button colours; a label takes neither
+    // until it is made clickable.
+    setFocusPolicy(Qt::NoFocus);
+    setForegroundRole(QPalette::WindowText);
+    setBackgroundRole(QPalette::Window);
+    installLabelAccessibility();
+    m_bordered = bordered;
+    m_wordWrap = bordered;
+    setText(caption);
 }
 
-void ClickLabel::setFillsOwnGround(bool fills)
+void ClickLabel::setClickable(bool clickable)
 {
-    m_ownGround = fills;
+    m_clickable = clickable;
+    setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+    setShortcut(clickable ? QKeySequence::mnemonic(text()) : QKeySequence());
+}
+
+// Only a clickable label takes the mouse: a press on any other goes on to
+// the widget under it, as on a QLabel.
+bool ClickLabel::hitButton(const QPoint &pos) const { return m_clickable && QAbstractButton::hitButton(pos); }
+
+// Space comes from QAbstractButton; Enter clicks as on a push button.
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_clickable && clicksPushButton(event)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+// QAbstractButton takes the caption's mnemonic as its shortcut; a label
+// that does nothing leaves the key to whoever else has it.
+void ClickLabel::setText(const QString &text)
+{
+    QAbstractButton::setText(text);
+    if (!m_clickable)
+        setShortcut(QKeySequence());
+    fitText();
+}
+
+// The text's place changed: fit the font to it and paint again.
+void ClickLabel::layOutAgain()
+{
+    fitText();
     update();
 }
 
-// A label that something listens to for clicks is a control a person must
-// reach without the mouse.
-void ClickLabel::connectNotify(const QMetaMethod &signal)
+void ClickLabel::setAlignment(Qt::Alignment alignment)
 {
-    if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked))
-        setFocusPolicy(Qt::StrongFocus);
-    QLabel::connectNotify(signal);
+    m_alignment = alignment;
+    layOutAgain();
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+void ClickLabel::setWordWrap(bool wrap)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    m_wordWrap = wrap;
+    layOutAgain();
 }
 
-void ClickLabel::keyPressEvent(QKeyEvent *event)
+void ClickLabel::setBordered(bool bordered)
 {
-    const int key = event->key();
-    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier
-        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
+    m_bordered = bordered;
+    layOutAgain();
 }
 
-// Where QLabel lays a plain text out: inside its frame, less its margin,
-// and less its indent on each side the text is aligned to (half an "x" when
-// framed and no indent is set).
-QRect ClickLabel::textRoom(const QFontMetrics &metrics) const
+void ClickLabel::setMargin(int margin)
 {
-    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    int indentation = indent();
-    if (indentation < 0 && frameWidth() > 0)
-        indentation = metrics.horizontalAdvance(u'x') / 2 - margin();
-    if (indentation > 0) {
-        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    m_margin = margin;
+    layOutAgain();
+}
+
+QRect ClickLabel::textRect() const { return textRect(fontMetrics()); }
+
+QRect ClickLabel::textRect(const QFontMetrics &metrics) const
+{
+    const int inset = (m_bordered ? 1 : 0) + m_margin;
+    QRect room = rect().adjusted(inset, inset, -inset, -inset);
+    const int indent = m_bordered ? metrics.horizontalAdvance(u'x') / 2 - m_margin : 0;
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), m_alignment);
         if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indentation);
+            room.setLeft(room.left() + indent);
         if (align & Qt::AlignRight)
-            room.setRight(room.right() - indentation);
+            room.setRight(room.right() - indent);
         if (align & Qt::AlignTop)
-            room.setTop(room.top() + indentation);
+            room.setTop(room.top() + indent);
         if (align & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indentation);
+            room.setBottom(room.bottom() - indent);
     }
     return room;
 }
 
-// The room's width, and its height before any indent.
+// The text's width against the room's, and its height against the room's
+// before any indent.
 bool ClickLabel::fits(const QFont &font) const
 {
     const QFontMetrics metrics(font);
-    const int width = textRoom(metrics).width();
-    const int height = contentsRect().height() - 2 * margin();
-    if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text());
-        return needed.width() <= width && needed.height() <= qMax(height, metrics.height());
+    const int width = textRect(metrics).width();
+    const QString shown = shownCaption(text());
+    if (m_wordWrap) {
+        const int inset = (m_bordered ? 1 : 0) + m_margin;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, shown);
+        return needed.width() <= width && needed.height() <= qMax(height() - 2 * inset, metrics.height());
     }
-    for (const QString &line : text().split(u'\n'))
+    for (const QString &line : shown.split(u'\n'))
         if (metrics.horizontalAdvance(line) > width)
             return false;
     return true;
 }
 
+void ClickLabel::applyFont(const QFont &font)
+{
+    m_fitting = true;
+    setFont(font);
+    m_fitting = false;
+}
+
 void ClickLabel::fitText()
 {
-    const QWidget *parent = parentWidget();
-    const QFont parentFont = parent ? parent->font() : QApplication::font();
-    const QFont natural = m_shrunk == 0 ? font() : (m_inherits ? parentFont : m_ownFont.resolve(parentFont));
+    const QFont inherited = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QFont natural = m_natural ? m_natural->resolve(inherited) : inherited;
     const int full = natural.pixelSize() > 0 ? natural.pixelSize() : QFontInfo(natural).pixelSize();
-    if (text() == m_fittedText && size() == m_fittedSize && full == m_fittedNatural)
-        return;
-    m_fittedText = text();
-    m_fittedSize = size();
-    m_fittedNatural = full;
     int pixels = full;
     QFont candidate = natural;
-    if (!text().isEmpty() && textFormat() != Qt::RichText && pixmap().isNull()) {
-        while (pixels > kSmallestTextPixels && !fits(candidate)) {
-            --pixels;
-            candidate.setPixelSize(pixels);
-        }
+    if (!text().isEmpty()) {
+        while (pixels > kSmallestTextPixels && !fits(candidate))
+            candidate.setPixelSize(--pixels);
     }
     const int shrunk = pixels == full ? 0 : pixels;
-    if (shrunk == m_shrunk)
+    if (shrunk == m_shrunk && (shrunk == 0 || candidate == m_shrunkFont))
         return;
-    if (m_shrunk == 0) {
-        m_inherits = !testAttribute(Qt::WA_SetFont);
-        m_ownFont = font();
-    }
-    m_fitting = true;
-    setFont(shrunk ? candidate : (m_inherits ? QFont() : m_ownFont));
-    m_fitting = false;
     m_shrunk = shrunk;
+    m_shrunkFont = candidate;
+    applyFont(shrunk ? candidate : m_natural.value_or(QFont()));
 }
 
-std::optional<QFont> ClickLabel::naturalFont() const
+void ClickLabel::resizeEvent(QResizeEvent *event)
 {
-    if (m_shrunk != 0)
-        return m_inherits ? std::nullopt : std::optional<QFont>(m_ownFont);
-    return testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+    QAbstractButton::resizeEvent(event);
+    fitText();
 }
 
+// A font set on the label is its natural font from now on; the parent's
+// font reaching a shrunk label (a zoom) leaves the label's shrunk font as it
+// was, and the label fits again from the parent's.
 void ClickLabel::changeEvent(QEvent *event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !m_fitting) {
-        m_shrunk = 0;   // a font set from outside is the label's own from now on
-        m_fittedText.clear();
-        m_fittedNatural = 0;
+    QAbstractButton::changeEvent(event);
+    if (event->type() != QEvent::FontChange || m_fitting)
+        return;
+    if (m_shrunk == 0 || font() != m_shrunkFont) {
+        m_natural = testAttribute(Qt::WA_SetFont) ? std::optional<QFont>(font()) : std::nullopt;
+        m_shrunk = 0;
     }
+    fitText();
 }
 
-// A label that takes the focus lays its text out as a rich-text document,
-// whose drawing costs many times a plain label's. A plain text is drawn
-// here as a label that takes no focus draws it, with the same pixels.
-bool ClickLabel::drawsPlainText() const
-{
-    const Qt::TextFormat format = textFormat();
-    return pixmap().isNull() && picture().isNull() && !movie() && !buddy()
-           && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
-           && (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text())));
-}
-
-void ClickLabel::paintPlainText()
+void ClickLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
+    if (m_bordered)
+        qDrawPlainRect(&painter, rect(), option.palette.color(QPalette::WindowText), 1);
     const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    int flags = int(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs
+    int flags = int(QStyle::visualAlignment(direction, m_alignment)) | Qt::TextExpandTabs | Qt::TextShowMnemonic
                 | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    if (wordWrap())
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    if (m_wordWrap)
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, textRoom(fontMetrics()), flags, option.palette, isEnabled(), text(),
-                          foregroundRole());
-}
-
-void ClickLabel::paintEvent(QPaintEvent *event)
-{
-    fitText();
-    if (m_ownGround) {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().brush(backgroundRole()));
-    }
-    if (drawsPlainText())
-        paintPlainText();
-    else
-        QLabel::paintEvent(event);
+    style()->drawItemText(&painter, textRect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
     if (!hasFocus())
         return;
-    QPainter painter(this);
-    drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    const int inset = m_bordered ? 2 : 1;
+    focus.rect = rect().adjusted(inset, inset, -inset, -inset);
+    focus.backgroundColor = option.palette.color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)

@@ -4,13 +4,15 @@
 
 #include "common/textfit.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <optional>
+
+class QKeyEvent;
 
 namespace kalmora {
 
@@ -28,46 +30,72 @@ signals:
     void changed();
 };
 
-// A label that can be clicked; bordered labels have a single-line box. A
-// label whose click does something is also a stop of the Tab key, shows a
-// focus mark and acts on Space or Enter. A text that does not fit the label
-// (wider than it on one line, or higher than it once wrapped) shrinks the
-// label's font until it does: no figure shown in a label is ever cut.
-class ClickLabel : public QLabel {
+// A caption or a value on a page, drawn as a label: through the style, in
+// the palette's WindowText colour, greyed by the palette when disabled, with
+// an optional single-line box ("bordered"). It is a QAbstractButton, so a
+// label made clickable gets Qt's own clicks, Space, shortcut (a caption's
+// "&x"; "&&" shows an ampersand) and focus, plus Enter, and screen readers
+// see a button with a press action. A label that is not clickable takes no
+// focus, lets mouse presses through to what lies under it, and is static
+// text to screen readers. A text that does not fit the label (wider than it
+// on one line, or higher than it once wrapped) shrinks the label's font
+// until it does, whenever the text, the font or the size changes: no figure
+// shown in a label is ever cut. A background colour is filled by the
+// widget's autoFillBackground, from the palette's Window colour.
+class ClickLabel : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString &caption, QWidget *parent = nullptr, bool bordered = false);
+
+    // A label whose click does something: a Tab stop with a focus mark, a
+    // button to screen readers.
+    void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
+
+    // Sets the caption and fits the font to it.
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+    void setBordered(bool bordered);
+    // Blank pixels kept inside the box, on every side.
+    int margin() const { return m_margin; }
+    void setMargin(int margin);
+    // Where the caption is drawn: inside the box, less the margin, and less
+    // half an "x" on the aligned sides of a bordered label, as QLabel lays
+    // out a framed text.
+    QRect textRect() const;
+
     // Shrinks or restores the font for the text shown now.
     void fitText();
     // The font the label shows when its text fits, when it has one of its
     // own (none when it takes its parent's).
-    std::optional<QFont> naturalFont() const;
-    // The label fills its ground, in its palette's background colour, as it
-    // paints. Filled by the toolkit, the ground would make the label a hole
-    // in the part of its frame and tab control to be painted.
-    void setFillsOwnGround(bool fills);
-signals:
-    void clicked();
+    std::optional<QFont> naturalFont() const { return m_natural; }
+
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
+
 private:
-    QRect textRoom(const QFontMetrics &metrics) const;
+    QRect textRect(const QFontMetrics &metrics) const;
     bool fits(const QFont &font) const;
-    bool drawsPlainText() const;
-    void paintPlainText();
-    // The font the label had before it shrank, and what it was fitted for.
-    QFont m_ownFont;
-    bool m_inherits = true;
-    int m_shrunk = 0;
+    void layOutAgain();
+    void applyFont(const QFont &font);
+
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wordWrap = false;
+    bool m_bordered = false;
+    int m_margin = 0;
+    bool m_clickable = false;
+    std::optional<QFont> m_natural;   // the label's own font, none when it takes its parent's
+    int m_shrunk = 0;                 // the pixel size it shrank to, 0 when it shows its natural font
+    QFont m_shrunkFont;
     bool m_fitting = false;
-    QString m_fittedText;
-    QSize m_fittedSize;
-    int m_fittedNatural = 0;
-    bool m_ownGround = false;
 };
 
 // A list box. Its click event runs when the user clicks an item (even the one
@@ -128,6 +156,9 @@ private:
 // twips on `parent`; the lines get the four given object names.
 void raisedBox(QWidget *parent, int left, int top, int right, int bottom,
                const QStringList &lineNames);
+
+// Return or Enter, as a push button takes them to be clicked.
+bool clicksPushButton(const QKeyEvent *event);
 
 // Fits the text of every field and label below `root` to its width again
 // (after the fonts or sizes changed).

@@ -31,10 +31,7 @@ void fillBackground(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
-    if (auto *label = qobject_cast<ClickLabel *>(widget))
-        label->setFillsOwnGround(true);   // and stays out of the exposed part of what lies under it
-    else
-        widget->setAutoFillBackground(true);
+    widget->setAutoFillBackground(true);
 }
 
 ClickLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

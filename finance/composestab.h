@@ -55,13 +55,13 @@ private:
 
     QButtonGroup *m_options;
     QRadioButton *Option6, *Option7, *Option8, *Option9, *Option10, *Option11;
-    QLabel *Label77;
+    ClickLabel *Label77;
     ClickLabel *Label71, *Label72, *Label73, *Label74;
-    QLabel *Label75;
+    ClickLabel *Label75;
     MaskEdBox *MaskEdBox20, *MaskEdBox21, *MaskEdBox22, *MaskEdBox23;
     QLabel *SSPanel5;
     TextBox *Text17;
-    QLabel *Label76;
+    ClickLabel *Label76;
     TextBox *Text18;
 };
 

@@ -7,11 +7,11 @@
 
 #include <QObject>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace kalmora {
+class ClickLabel;
 class MaskEdBox;
 class TableGrid;
 class TextBox;
@@ -40,7 +40,7 @@ private:
     TextBox *Text7;
     TextBox *Text8;
     QPushButton *Command2;
-    QLabel *Label22;
+    ClickLabel *Label22;
     TableGrid *Grid2;
 };
 

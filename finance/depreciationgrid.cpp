@@ -32,7 +32,7 @@ void depreciationHeadingBand(QWidget *frame, int index, int left, int top, int h
     const QString caption = QString(85, u' ') + QStringLiteral("Tableau d'amortissement") + QString(86, u' ');
     QGroupBox *band = kalmora::frame(frame, indexed("Frame2", index), caption, left, top, 9735, height);
     band->setAlignment(Qt::AlignHCenter);
-    QLabel *headings = label(band, indexed("Label17", index), kHeadings, 480, 240, 8775, 255);
+    ClickLabel *headings = label(band, indexed("Label17", index), kHeadings, 480, 240, 8775, 255);
     QPalette palette = headings->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     headings->setPalette(palette);

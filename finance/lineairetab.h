@@ -6,11 +6,11 @@
 
 #include <QObject>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace kalmora {
+class ClickLabel;
 class MaskEdBox;
 class TableGrid;
 class TextBox;
@@ -46,9 +46,9 @@ private:
     TextBox *Text4;
     TextBox *Text5;
     QPushButton *Command1;
-    QLabel *Label10;
-    QLabel *Label14;
-    QLabel *Label15;
+    ClickLabel *Label10;
+    ClickLabel *Label14;
+    ClickLabel *Label15;
     TableGrid *Grid1;
 };
 

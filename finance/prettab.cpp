@@ -28,7 +28,7 @@ const QString kHeadings[6] = {QStringLiteral("Périodes"), QStringLiteral(" Base
                               QStringLiteral(" Amortissements"), QStringLiteral(" Capitaux"),
                               QStringLiteral("Mois")};
 
-void colour(QLabel *label, const QColor &text)
+void colour(QWidget *label, const QColor &text)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, text);
@@ -89,6 +89,8 @@ PretTab::PretTab(QWidget *page) : QObject(page)
 {
     createControls(frame(page, "Frame4", QStringLiteral(" Prêt linéaire "), 480, 540, 9975, 6855));
 
+    for (ClickLabel *prompt : {Label2, Label23, Label25, Label26, Label27})
+        prompt->setClickable(true);
     connect(Label2, &ClickLabel::clicked, this, &PretTab::label2Click);
     connect(Label23, &ClickLabel::clicked, this, &PretTab::label23Click);
     connect(Label25, &ClickLabel::clicked, this, &PretTab::label25Click);
@@ -107,7 +109,7 @@ void PretTab::createControls(QWidget *f)
                     1695, 975, true);
     Label26 = label(f, "Label26", QStringLiteral("Veuillez cliquer ici pour donner la date d'entrée."), 7680, 360,
                     2055, 975, true);
-    for (QLabel *prompt : {Label2, Label23, Label25, Label26})
+    for (ClickLabel *prompt : {Label2, Label23, Label25, Label26})
         prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label27 = label(f, "Label27", QString(), 360, 960, 2055, 255, true);
     Label27->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -116,7 +118,7 @@ void PretTab::createControls(QWidget *f)
     Label29 = label(f, "Label29", QString(), 6000, 960, 735, 255, true);
     Label39 = label(f, "Label39", QString(), 7920, 960, 1575, 255, true);
     Label39->setAlignment(Qt::AlignCenter);
-    for (QLabel *value : {static_cast<QLabel *>(Label27), Label28, Label29, Label39})
+    for (ClickLabel *value : {Label27, Label28, Label29, Label39})
         fillBackground(value, Qt::white);
 
     auto *captions = label(f, "Label32",
@@ -130,12 +132,12 @@ void PretTab::createControls(QWidget *f)
     Label33 = label(f, "Label33", QString(), 840, 2040, 2055, 255, true);
     label(f, "Label31", QStringLiteral("Mensualité :"), 1440, 2520, 945, 255);
     Label34 = label(f, "Label34", QString(), 2400, 2520, 1815, 255, true);
-    for (QLabel *value : {Label33, Label34}) {
+    for (ClickLabel *value : {Label33, Label34}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         colour(value, Qt::white);
         fillBackground(value, QColor(0, 0, 128));
     }
-    auto *costCaption = label(f, "Label37", QStringLiteral("Intérêts & amortissements :"), 4920, 2040, 2415, 735, true);
+    auto *costCaption = label(f, "Label37", QStringLiteral("Intérêts && amortissements :"), 4920, 2040, 2415, 735, true);
     costCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label38 = label(f, "Label38", QString(), 5160, 2400, 1935, 255, true);
     Label38->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -259,7 +261,7 @@ void PretTab::ssCommand1Click()
         return;
     if (!payment) {
         // No payment for these months and rate: no results and no table.
-        for (QLabel *result : {Label34, Label33, Label38})
+        for (ClickLabel *result : {Label34, Label33, Label38})
             result->clear();
         return;
     }

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QObject>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -46,14 +45,14 @@ private:
     ClickLabel *Label25;
     ClickLabel *Label26;
     ClickLabel *Label27;
-    QLabel *Label28;
-    QLabel *Label29;
-    QLabel *Label39;
-    QLabel *Label36;
-    QLabel *Label35;
-    QLabel *Label33;
-    QLabel *Label34;
-    QLabel *Label38;
+    ClickLabel *Label28;
+    ClickLabel *Label29;
+    ClickLabel *Label39;
+    ClickLabel *Label36;
+    ClickLabel *Label35;
+    ClickLabel *Label33;
+    ClickLabel *Label34;
+    ClickLabel *Label38;
     QPushButton *SSCommand1;
     TableGrid *Grid3;
 };

@@ -67,7 +67,7 @@ void SimplesTab::createControls(QWidget *f)
     Label46 = label(f, "Label46", QString(), 6960, 2700, 570, 255);
     Label47 = label(f, "Label47", QString(), 7560, 2700, 450, 255);
     Label48 = label(f, "Label48", QString(), 8040, 2700, 600, 255);
-    for (QLabel *number : {Label43, Label45, Label47})
+    for (ClickLabel *number : {Label43, Label45, Label47})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_tauxMoyen = new TauxMoyenPanel(f);
@@ -95,7 +95,7 @@ void SimplesTab::connectControls()
 
 void SimplesTab::clearBreakdown()
 {
-    for (QLabel *part : {Label42, Label43, Label44, Label45, Label46, Label47, Label48})
+    for (ClickLabel *part : {Label42, Label43, Label44, Label45, Label46, Label47, Label48})
         part->clear();
 }
 

@@ -73,7 +73,7 @@ private:
     MaskEdBox *MaskEdBox4;
     QLabel *SSPanel1;
     TextBox *Text9;
-    QLabel *Label42, *Label43, *Label44, *Label45, *Label46, *Label47, *Label48;
+    ClickLabel *Label42, *Label43, *Label44, *Label45, *Label46, *Label47, *Label48;
     TauxMoyenPanel *m_tauxMoyen;
 };
 

@@ -12,6 +12,7 @@ class QLabel;
 class QWidget;
 
 namespace kalmora {
+class ClickLabel;
 class MaskEdBox;
 class TextBox;
 }
@@ -40,7 +41,7 @@ public:
 
 private:
     struct Row {
-        QLabel *capitalLabel, *rateLabel, *daysLabel, *interestLabel;
+        ClickLabel *capitalLabel, *rateLabel, *daysLabel, *interestLabel;
         MaskEdBox *capital, *rate, *days;
         TextBox *interest;
     };
@@ -55,9 +56,9 @@ private:
 
     QLabel *SSPanel3;
     std::array<Row, kPlacements> m_rows;
-    QLabel *Label64;
+    ClickLabel *Label64;
     TextBox *Text10;
-    QLabel *Label65;
+    ClickLabel *Label65;
     TextBox *Text11;
 };
 

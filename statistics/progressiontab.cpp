@@ -131,6 +131,7 @@ ProgressionTab::ProgressionTab(Statistique &window, QWidget *page, const Progres
             if (checked)
                 optionClick(calculation);
         });
+        m_label[index(kResultRows[c])]->setClickable(true);
         connect(m_label[index(kResultRows[c])], &ClickLabel::clicked, this,
                 [this, calculation] { resultLabelClick(calculation); });
     }

@@ -1,16 +1,16 @@
 #include "statistics/shrinktofit.h"
+#include "common/fields.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 
 namespace kalmora::statistics {
 
-void shrinkToFit(QLabel *label)
+void shrinkToFit(ClickLabel *label)
 {
     QFont font = label->font();
     int size = QFontInfo(font).pixelSize();
-    const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+    const int room = label->width() - 2 * label->margin() - 2;
     while (size > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
         font.setPixelSize(--size);
     label->setFont(font);

@@ -1,18 +1,20 @@
 #include "utilities/drawing.h"
 #include "utilities/colourcode.h"
 
-#include "common/kalmorastyle.h"
+#include "common/fields.h"
 #include "common/widgets.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 
 namespace kalmora::utilities {
 
 QColor toColor(const Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-ColourSquare::ColourSquare(QWidget *parent, const QColor &color) : QWidget(parent), m_color(color)
+ColourSquare::ColourSquare(QWidget *parent, const QColor &color) : QAbstractButton(parent), m_color(color)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -21,32 +23,28 @@ ColourSquare::ColourSquare(QWidget *parent, const QColor &color) : QWidget(paren
 void ColourSquare::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect r = rect();
-    // A sunken edge: dark top and left, light bottom and right.
-    painter.fillRect(r, palette().color(QPalette::Light));
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1), palette().color(QPalette::Dark));
-    painter.fillRect(r.adjusted(1, 1, -1, -1), m_color);
-    if (hasFocus())
-        drawFocusMark(painter, r.adjusted(2, 2, -2, -2));
-}
-
-void ColourSquare::mouseReleaseEvent(QMouseEvent *event)
-{
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    QStyleOption option;
+    option.initFrom(this);
+    // A sunken edge one pixel wide (dark top and left, light bottom and
+    // right) around the colour.
+    qDrawShadePanel(&painter, rect(), option.palette, true, 1, nullptr);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), m_color);
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(2, 2, -2, -2);
+    focus.backgroundColor = m_color;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void ColourSquare::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier
-        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        event->accept();
-        emit clicked();
+    if (clicksPushButton(event)) {
+        click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
 }
 
 DrawnShape::DrawnShape(QWidget *parent, Kind kind, const QColor &color, const QColor &border)

@@ -2,6 +2,7 @@
 // capacitors. Each exposes its colour as the "color" property.
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QWidget>
 
@@ -11,20 +12,19 @@ struct Rgb;
 
 QColor toColor(const Rgb &rgb);
 
-// A palette square: a small sunken picture box filled with its colour; a
-// click raises `clicked` (a disabled square takes no click). It is also a
-// stop of the Tab key, with a focus mark, and Space or Enter click it.
-class ColourSquare : public QWidget {
+// A palette square: a small button drawn as a sunken box filled with its
+// colour. QAbstractButton gives it its clicks, Space, the focus (a Tab stop,
+// with the style's focus mark) and its place for screen readers (a button
+// with a press action); a disabled square takes no click. Enter clicks it as
+// it clicks a push button.
+class ColourSquare : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color)
 public:
     ColourSquare(QWidget *parent, const QColor &color);
     QColor color() const { return m_color; }
-signals:
-    void clicked();
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 private:
     QColor m_color;

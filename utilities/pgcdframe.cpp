@@ -24,8 +24,9 @@ PgcdFrame::PgcdFrame(QWidget *page) : QObject(page)
     // The instruction is the button: a box one clicks.
     ClickLabel *Label4 =
         rows.caption("Label4", QStringLiteral("Veuillez cliquez ici pour afficher le PGCD des deux nombres."), 2);
-    Label4->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label4->setBordered(true);
     Label4->setCursor(Qt::PointingHandCursor);
+    Label4->setClickable(true);
     Text6 = rows.field("Text6", 2);
 
     connect(Label4, &ClickLabel::clicked, this, &PgcdFrame::label4Click);

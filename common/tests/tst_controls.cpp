@@ -1,6 +1,6 @@
 // The controls as everybody uses them: figures that shrink rather than be
-// cut, labels and counters worked from the keyboard, frames whose border
-// shows, boxes as wide as their titles.
+// cut, labels that look as Qt's own, counters worked from the keyboard,
+// frames whose border shows, boxes as wide as their titles.
 #include "common/fields.h"
 #include "common/maskedbox.h"
 #include "common/messages.h"
@@ -124,28 +124,11 @@ private slots:
         page.setFont(pixels(11));
         ClickLabel *value = label(&page, QStringLiteral("Label27"), QString(), 0, 0, 1500, 255, bordered);
         value->setText(QStringLiteral("99 999 999 999 999,00 F"));
-        value->fitText();
         QVERIFY(pixelSize(value) < 11);
         const int needed = QFontMetrics(value->font()).horizontalAdvance(value->text());
-        QVERIFY2(needed <= value->contentsRect().width(), qPrintable(QString::number(needed)));
+        QVERIFY2(needed <= value->textRect().width(), qPrintable(QString::number(needed)));
         value->setText(QStringLiteral("5 000,00 F"));
-        value->fitText();
         QCOMPARE(pixelSize(value), 11);
-    }
-
-    void aLabelWithAClickIsAStopActingOnSpaceAndEnter()
-    {
-        QWidget page;
-        ClickLabel *plain = label(&page, QStringLiteral("Label1"), QStringLiteral("Total :"), 0, 0, 1000, 255);
-        ClickLabel *active = label(&page, QStringLiteral("Label2"), QStringLiteral("Cliquez ici."), 0, 300, 1000, 255);
-        QSignalSpy clicks(active, &ClickLabel::clicked);
-        QCOMPARE(plain->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(active->focusPolicy(), Qt::StrongFocus);
-        QTest::keyClick(active, Qt::Key_Space);
-        QTest::keyClick(active, Qt::Key_Return);
-        QTest::keyClick(active, Qt::Key_Enter);
-        QTest::keyClick(active, Qt::Key_A);
-        QCOMPARE(clicks.count(), 3);
     }
 
     // A label that takes clicks, and so the focus, shows its text as the
@@ -153,36 +136,103 @@ private slots:
     // wrapping included.
     void aLabelWithAClickLooksAsAPlainOne_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("bordered");
         QTest::addColumn<int>("alignment");
+        const QString prompt = QStringLiteral("Veuillez cliquer ici pour entrer le montant de l'emprunt.");
         QTest::newRow("a prompt, wrapped, centred at the top")
-            << "Veuillez cliquer ici pour entrer le montant de l'emprunt." << true << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("a bordered value, right-aligned") << "12 345,67 F" << true << int(Qt::AlignRight | Qt::AlignVCenter);
-        QTest::newRow("a caption") << "Taux :" << false << int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("an ampersand, shown as it is") << "Capital & intérêts" << false << int(Qt::AlignCenter);
-        QTest::newRow("an empty value box") << "" << true << int(Qt::AlignCenter);
+            << prompt << prompt << true << int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("a bordered value, right-aligned")
+            << "12 345,67 F" << "12 345,67 F" << true << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("a caption") << "Taux :" << "Taux :" << false << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("an ampersand") << "Capital && intérêts" << "Capital & intérêts" << false << int(Qt::AlignCenter);
+        QTest::newRow("an empty value box") << "" << "" << true << int(Qt::AlignCenter);
     }
     void aLabelWithAClickLooksAsAPlainOne()
     {
-        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
         QFETCH(bool, bordered);
         QFETCH(int, alignment);
         QWidget page;
         page.setFont(pixels(11));
-        ClickLabel *active = label(&page, QStringLiteral("Label2"), text, 0, 1000, 2415, 975, bordered);
-        connect(active, &ClickLabel::clicked, this, [] {});
+        ClickLabel *active = label(&page, QStringLiteral("Label2"), caption, 0, 1000, 2415, 975, bordered);
+        active->setClickable(true);
+        active->setAlignment(Qt::Alignment(alignment));
         QCOMPARE(active->focusPolicy(), Qt::StrongFocus);
-        auto *plain = new QLabel(text, &page);
+        auto *plain = new QLabel(shown, &page);
         place(plain, QStringLiteral("Label1"), 0, 0, 2415, 975);
         if (bordered) {
             plain->setFrameStyle(QFrame::Box | QFrame::Plain);
             plain->setWordWrap(true);
         }
-        for (QLabel *each : {static_cast<QLabel *>(plain), static_cast<QLabel *>(active)})
-            each->setAlignment(Qt::Alignment(alignment));
+        plain->setAlignment(Qt::Alignment(alignment));
         QCOMPARE(active->size(), plain->size());
         QCOMPARE(active->grab().toImage(), plain->grab().toImage());
+    }
+
+    // A list, and a label on a white background, look as Qt's own list and
+    // label do on an olive page.
+    void aControlLooksAsQtsOwn_data()
+    {
+        QTest::addColumn<bool>("isList");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("enabled");
+        QStringList codes;
+        for (int code = 32; code < 60; ++code)
+            codes << QStringLiteral("%1  %2").arg(code).arg(QChar(code));
+        QTest::newRow("list of character codes, one chosen, scrolled") << true << codes << 20 << true;
+        QTest::newRow("list of a single row") << true << QStringList{QStringLiteral("1995")} << -1 << true;
+        QTest::newRow("empty list") << true << QStringList() << -1 << true;
+        QTest::newRow("disabled list") << true << codes.mid(0, 3) << 1 << false;
+        QTest::newRow("result on white") << false << QStringList{QStringLiteral("12 345,67 F")} << -1 << true;
+        QTest::newRow("disabled result on white") << false << QStringList{QStringLiteral("0,00 F")} << -1 << false;
+    }
+    void aControlLooksAsQtsOwn()
+    {
+        QFETCH(bool, isList);
+        QFETCH(QStringList, items);
+        QFETCH(int, chosen);
+        QFETCH(bool, enabled);
+        auto build = [&](QWidget &page, bool ours) {
+            page.resize(300, 200);
+            page.setFont(pixels(11));
+            fillBackground(&page, QColor(128, 128, 0));
+            QWidget *control = nullptr;
+            if (isList) {
+                QListWidget *list = ours ? new ListBox(&page) : new QListWidget(&page);
+                list->addItems(items);
+                list->setCurrentRow(chosen);
+                if (chosen >= 0)
+                    list->scrollToItem(list->item(chosen));
+                control = list;
+            } else {
+                if (ours) {
+                    auto *label = new ClickLabel(items.first(), &page, true);
+                    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    fillBackground(label, Qt::white);
+                    control = label;
+                } else {
+                    auto *label = new QLabel(items.first(), &page);
+                    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                    label->setWordWrap(true);
+                    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    QPalette palette = label->palette();
+                    palette.setColor(QPalette::Window, Qt::white);
+                    label->setPalette(palette);
+                    label->setAutoFillBackground(true);
+                    control = label;
+                }
+            }
+            control->setGeometry(40, 30, 150, isList ? 120 : 17);
+            control->setEnabled(enabled);
+        };
+        QWidget ours, qts;
+        build(ours, true);
+        build(qts, false);
+        QCOMPARE(ours.grab().toImage(), qts.grab().toImage());
     }
 
     void aCounterChoosesNothingUntilAsked()

@@ -49,7 +49,7 @@ struct Page {
         label(page, QStringLiteral("Label3"), QStringLiteral("Le résultat est :"), 300, 3000, 1500, 255);
         textBox(page, QStringLiteral("Text3"), 1900, 3000, 1500, 285);
         ClickLabel *act = label(page, QStringLiteral("Label4"), QStringLiteral("Cliquez ici."), 300, 5700, 1500, 255);
-        QObject::connect(act, &ClickLabel::clicked, act, [] {});
+        act->setClickable(true);
     }
     QWidget *find(const char *name) const { return page->findChild<QWidget *>(QString::fromLatin1(name)); }
     QString stops() const

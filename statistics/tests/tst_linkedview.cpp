@@ -4,6 +4,7 @@
 // fresh picture of the workbook is due.
 #include "statistics/linkedview.h"
 
+#include "common/fields.h"
 #include "common/messages.h"
 #include "common/twips.h"
 
@@ -12,7 +13,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(shown->objectName(), QStringLiteral("OLE1"));
         QCOMPARE(shown->geometry(), view);
         QVERIFY(!shown->picture().isNull());
-        auto *title = page.findChild<QLabel *>(labelName);
+        auto *title = page.findChild<ClickLabel *>(labelName);
         QVERIFY(title);
         QCOMPARE(title->text(), caption);
         QCOMPARE(title->geometry(), label);

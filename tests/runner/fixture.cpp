@@ -115,7 +115,7 @@ void addControls(QWidget *page)
 // pressed, with its modifiers, and whether it was let go.
 class KeyLog : public QObject {
 public:
-    explicit KeyLog(QLabel *label) : QObject(label), m_label(label) {}
+    explicit KeyLog(kalmora::ClickLabel *label) : QObject(label), m_label(label) {}
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -132,7 +132,7 @@ protected:
         return false;
     }
 private:
-    QLabel *m_label;
+    kalmora::ClickLabel *m_label;
 };
 
 // Fields in a row for the keyboard, a masked field, and a button copying a

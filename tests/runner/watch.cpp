@@ -3,6 +3,7 @@
 
 #include "app/calcwindow.h"
 #include "app/kalmora.h"
+#include "common/fields.h"
 #include "common/maskedbox.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,18 @@ QStringList textsOf(const QWidget *widget)
         || qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QGroupBox *>(widget))
         return {shownText(widget)};
     return {};
+}
+
+// The text of a label shown on one line: a caption, or a result written
+// into it. None for any other control, or a label that wraps its words.
+std::optional<QString> oneLineLabelText(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget); label && !label->wordWrap()
+                                                            && label->textFormat() != Qt::RichText)
+        return label->text();
+    if (auto *label = qobject_cast<const kalmora::ClickLabel *>(widget); label && !label->wordWrap())
+        return label->text();
+    return std::nullopt;
 }
 
 bool isInputField(const QWidget *widget) { return qobject_cast<const kalmora::MaskEdBox *>(widget) != nullptr; }
@@ -101,18 +114,18 @@ std::optional<Finding> Watch::look(QWidget *window, const QString &windowName)
                                 QStringLiteral("%1 shows %2").arg(where(widget, owner, ownerName), garbage)},
                                QString()};
         }
-        auto *label = qobject_cast<const QLabel *>(widget);
+        const std::optional<QString> labelText = oneLineLabelText(widget);
         auto *edit = qobject_cast<QLineEdit *>(widget);
         bool result = false;
         if (edit) {
             follow(edit);
             result = !isInputField(edit) && !edit->text().isEmpty() && m_userText.value(edit) != edit->text();
-        } else if (label && !label->wordWrap() && label->textFormat() != Qt::RichText) {
-            Caption &first = m_firstCaption[label];
+        } else if (labelText) {
+            Caption &first = m_firstCaption[widget];
             if (!first.label) {
-                first = Caption{label, label->text()};
+                first = Caption{widget, *labelText};
             }
-            result = label->text() != first.text && !label->text().isEmpty() && !Qt::mightBeRichText(label->text());
+            result = *labelText != first.text && !labelText->isEmpty() && !Qt::mightBeRichText(*labelText);
         }
         if (!result)
             continue;

@@ -58,10 +58,10 @@ private:
     QHash<const QLineEdit *, QString> m_userText;    // each field's text as the person left it
     QSet<QString> m_typed;                           // every text a person left in a field
     struct Caption {
-        QPointer<const QLabel> label;
+        QPointer<const QWidget> label;
         QString text;
     };
-    QHash<const QLabel *, Caption> m_firstCaption;   // labels as first seen
+    QHash<const QWidget *, Caption> m_firstCaption;   // labels as first seen
 };
 
 } // namespace scenarios

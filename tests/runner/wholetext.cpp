@@ -3,6 +3,8 @@
 // its frame and margins, both as the control itself paints them.
 #include "driver.h"
 
+#include "common/fields.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -62,6 +64,18 @@ TextRoom labelRoom(const QLabel *label)
     return {text, needed, available};
 }
 
+// A calculator's label draws its caption in its text rectangle, each line
+// (or each wrapped line) as wide as the caption needs.
+TextRoom clickLabelRoom(const kalmora::ClickLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    const QString text = withoutMnemonics(label->text());
+    int needed = 0;
+    for (const QString &line : text.split(u'\n'))
+        needed = qMax(needed, metrics.horizontalAdvance(line));
+    return {text, needed, label->textRect().width()};
+}
+
 // Buttons, option buttons and check boxes draw their caption in the text
 // rectangle their style gives them.
 template <class Button>
@@ -81,6 +95,8 @@ std::optional<TextRoom> textRoom(const QWidget *control)
         return lineEditRoom(edit);
     if (auto *label = qobject_cast<const QLabel *>(control))
         return labelRoom(label);
+    if (auto *label = qobject_cast<const kalmora::ClickLabel *>(control))
+        return clickLabelRoom(label);
     if (auto *button = qobject_cast<const QPushButton *>(control))
         return buttonRoom(button, QStyle::SE_PushButtonContents);
     if (auto *option = qobject_cast<const QRadioButton *>(control))
