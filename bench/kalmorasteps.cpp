@@ -3,8 +3,8 @@
 #include "bench/scripts.h"
 
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 #include "common/messages.h"
 
@@ -45,7 +45,7 @@ public:
     {
         kalmora::MessageService::install(&m_recorder);
         m_main = std::make_unique<Kalmora>();
-        m_main->readyWindows()->setEnabled(ahead);
+        m_main->calcWindows()->setBuildingAhead(ahead);
         m_main->showMaximized();
         m_main->activateWindow();
         QApplication::setActiveWindow(m_main.get());
@@ -86,8 +86,8 @@ public:
     // to finish what it does in idle time; the bare program has nothing to do then.
     void waitForReadyWindows()
     {
-        const kalmora::ReadyWindows *ready = m_main->readyWindows();
-        for (int waited = 0; ready->isEnabled() && !ready->isIdle() && waited < 3000; waited += 5)
+        const kalmora::CalcWindows *windows = m_main->calcWindows();
+        for (int waited = 0; windows->isBuildingPending() && waited < 3000; waited += 5)
             QTest::qWait(5);
         m_app.settle();
     }

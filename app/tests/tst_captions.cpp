@@ -5,8 +5,8 @@
 // repaint of scattered parts of a window, as when a few controls change or
 // a dialog uncovers it, paints them as the whole window has them.
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 #include "app/windowdesigns.h"
 #include "common/kalmorastyle.h"
@@ -46,7 +46,7 @@ QRegion scatteredParts(const QSize &size)
 // that zoom, nothing built ahead; nullptr if it did not open.
 CalcWindow *openedAlone(Kalmora &main, CalcKind kind, int zoom)
 {
-    main.readyWindows()->setEnabled(false);
+    main.calcWindows()->setBuildingAhead(false);
     main.setZoom(zoom);
     main.resize(900, 650);
     main.show();

@@ -2,8 +2,8 @@
 // once: the work area's shuffle (the window before it restored, this one
 // maximised) must not leave a second repaint of its tabs behind.
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/windowdesigns.h"
 #include "common/messages.h"
 
@@ -56,7 +56,7 @@ private slots:
         MessageService::install(&boxes);
         Kalmora main;
         // Built by the menu commands: nothing is built in idle time while the paints are counted.
-        main.readyWindows()->setEnabled(false);
+        main.calcWindows()->setBuildingAhead(false);
         main.resize(1024, 768);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
