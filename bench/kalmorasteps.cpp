@@ -185,8 +185,16 @@ void scriptedSteps(PaintClock &app, int rounds)
             continue;
         }
         for (int r = 0; r < rounds; ++r) {
-            if (!session.play(step.round))
+            if (!session.play(step.round)) {
+                std::printf("%s\terror\tthe round's scenario lines failed\n", qPrintable(step.figure));
+                std::fflush(stdout);
                 break;
+            }
+            if (!target->isEnabled()) {
+                std::printf("%s\terror\t%s is disabled\n", qPrintable(step.figure), qPrintable(step.timed.target));
+                std::fflush(stdout);
+                break;
+            }
             const double ms = app.timeToPainted([&] { timedAction(step.timed, target); });
             if (grid && rowsOf(grid) != step.rows) {
                 std::printf("%s\tabsent\n", qPrintable(step.figure));
