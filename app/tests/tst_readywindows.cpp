@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -291,10 +292,12 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("1234"));
         const QStringList typed = looks(closed);
 
+        QSignalSpy waiting(main.calcWindows(), &CalcWindows::waiting);
         main.subWindow(CalcKind::Commercial)->close();
         QCOMPARE(main.calcWindows()->state(CalcKind::Commercial), CalcWindows::State::Absent);
         QTRY_VERIFY(!closed);
-        QTRY_COMPARE_WITH_TIMEOUT(main.calcWindows()->state(CalcKind::Commercial), CalcWindows::State::Waiting, 10000);
+        QVERIFY(waiting.wait(10000));
+        QCOMPARE(waiting.first().first().value<CalcKind>(), CalcKind::Commercial);
         openByMenu(main, CalcKind::Commercial);
         Kalmora fresh;
         showMainOnDemand(fresh);
