@@ -10,13 +10,13 @@
 
 namespace kalmora {
 
-CalcWindows::CalcWindows(QMdiArea *area) : QObject(area), m_area(area), m_zoom(CalcWindow::kSmallestZoom)
+CalcWindows::CalcWindows(QMdiArea *area) : QObject(area), m_area(area), m_viewport(area->viewport()), m_zoom(CalcWindow::kSmallestZoom)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CalcWindows::buildNextAhead);
     // Building ahead starts once the QMdiArea is on the screen, and the
     // windows waiting are laid out again at each new size it takes.
-    m_area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 CalcWindows::~CalcWindows() { dropWaiting(); }
@@ -95,7 +95,7 @@ QMdiSubWindow *CalcWindows::open(CalcKind kind)
     window->hide();
     // The size it takes when another window comes to the front, and the
     // one it was laid out at if the viewport has changed since.
-    sub->resize(m_area->viewport()->size());
+    sub->resize(m_viewport->size());
     sub->showMaximized();
     window->show();
     m_area->setActiveSubWindow(sub);
@@ -110,12 +110,14 @@ void CalcWindows::setBuildingAhead(bool on)
         dropWaiting();
 }
 
+// Waiting windows have no parent to delete them. Called too while the
+// QMdiArea is being destroyed: only the sub-windows are asked.
 void CalcWindows::dropWaiting()
 {
     m_timer.stop();
-    for (CalcKind kind : kAllKinds)
-        if (state(kind) == State::Waiting)
-            delete slot(kind).sub.data();
+    for (Slot &s : m_slots)
+        if (s.sub && !s.sub->parentWidget())
+            delete s.sub.data();
 }
 
 // Each call puts the work off again: it waits for the program to be idle.
@@ -146,7 +148,7 @@ void CalcWindows::buildNextAhead()
 
 std::optional<CalcKind> CalcWindows::nextToBuild() const
 {
-    const QSize size = m_area->viewport()->size();
+    const QSize size = m_viewport->size();
     for (CalcKind kind : kAllKinds) {
         switch (state(kind)) {
         case State::Absent: return kind;
@@ -179,7 +181,7 @@ void CalcWindows::buildAhead(CalcKind kind)
 #endif
     }
     auto *window = qobject_cast<CalcWindow *>(s.sub->widget());
-    s.fittedTo = m_area->viewport()->size();
+    s.fittedTo = m_viewport->size();
     s.sub->resize(s.fittedTo);
     window->resize(s.fittedTo);
     if (!window->size().isEmpty()) {
@@ -208,7 +210,7 @@ void CalcWindows::paintOffScreen(QWidget *window)
 
 bool CalcWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_area->viewport()) {
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Paint && !m_areaPainted) {
             m_areaPainted = true;
             buildAheadLater(kIdleDelayMs);

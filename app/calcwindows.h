@@ -93,6 +93,7 @@ private:
     void dropWaiting();
 
     QMdiArea *m_area;
+    QWidget *m_viewport;   // the QMdiArea's, watched for its first paint and its resizes
     Slot m_slots[std::size(kAllKinds)];   // indexed by kind
     QTimer m_timer;
     QImage m_band;   // the rows of a window painted off screen at a time
