@@ -93,6 +93,10 @@ class CalcSubWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit CalcSubWindow(CalcWindow *window);
+    // Deletes the QWindow that QWidget::render() creates for a hidden
+    // top-level sub-window whose controls show a widget as they are laid
+    // out: a screen reader's tree holds every top-level QWindow, shown or not.
+    void dropWindowHandle() { destroy(); }
 protected:
     bool focusNextPrevChild(bool next) override;
 };

@@ -1,9 +1,8 @@
 #include "app/kalmora.h"
-#include "app/calcfactory.h"
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/infoboxes.h"
 #include "app/menukeys.h"
-#include "app/readywindows.h"
 #include "app/statusbar.h"
 
 #include "common/messages.h"
@@ -22,13 +21,6 @@
 
 namespace kalmora {
 
-namespace {
-// How long after the first paint, or a window's closing, the windows start
-// being built ahead: past the repaints that follow, well before a user
-// reaches the menu.
-constexpr int kReadyDelayMs = 200;
-} // namespace
-
 const QString kMenuBarText = QStringLiteral(" Prêt. Veuillez choisir un programme dans la barre de menus.");
 const QString kLoadingText = QStringLiteral(" Chargement en cours, veuillez patienter...");
 const QString kTabBarText = QStringLiteral(" Prêt. Veuillez choisir une application dans la barre d'onglets.");
@@ -37,7 +29,7 @@ const QString kCloseHintText =
 
 Kalmora::Kalmora(QWidget *parent)
     : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this)),
-      m_ready(new ReadyWindows(m_mdi))
+      m_windows(new CalcWindows(m_mdi))
 {
     setObjectName(QStringLiteral("Kalmora"));
     setWindowTitle(kProgramName);
@@ -53,23 +45,20 @@ Kalmora::Kalmora(QWidget *parent)
     keepRoomForWindowButtons();
     addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
+    connect(m_windows, &CalcWindows::opening, this,
+            [this](CalcKind, QMdiSubWindow *sub, CalcWindow *window) { calcWindowOpening(sub, window); });
     setStatusText(kMenuBarText);
-    // The windows are built ahead once the work area is on the screen, those
-    // of kinds not open.
-    m_ready->setWanted([this](CalcKind kind) { return !subWindow(kind); });
-    m_mdi->viewport()->installEventFilter(this);
 }
 
 Kalmora::~Kalmora()
 {
-    // The work area closes its windows while this window is half destroyed:
-    // nothing of theirs may reach it any more.
+    // The QMdiArea closes its sub-windows while this window is half
+    // destroyed: nothing of theirs may reach it any more.
     disconnect(m_mdi, nullptr, this, nullptr);
     m_mdi->viewport()->removeEventFilter(this);
-    m_ready->setEnabled(false);
-    for (auto &window : m_windows)
-        if (window)
-            window->removeEventFilter(this);
+    m_windows->setBuildingAhead(false);
+    for (QMdiSubWindow *sub : m_mdi->findChildren<QMdiSubWindow *>())
+        sub->removeEventFilter(this);
 }
 
 void Kalmora::buildMenus()
@@ -148,17 +137,13 @@ const QString kZoomKey = QStringLiteral("zoom");
 
 void Kalmora::zoomBy(int step)
 {
-    setZoom(step == 0 ? CalcWindow::kSmallestZoom : m_zoom + step * kZoomStep);
-    QSettings().setValue(kZoomKey, m_zoom);
+    setZoom(step == 0 ? CalcWindow::kSmallestZoom : zoom() + step * kZoomStep);
+    QSettings().setValue(kZoomKey, zoom());
 }
 
-void Kalmora::setZoom(int percent)
-{
-    m_zoom = qBound(CalcWindow::kSmallestZoom, percent, CalcWindow::kLargestZoom);
-    for (CalcKind kind : kAllKinds)
-        if (CalcWindow *window = calcWindow(kind))
-            window->setZoom(m_zoom);
-}
+void Kalmora::setZoom(int percent) { m_windows->setZoom(percent); }
+
+int Kalmora::zoom() const { return m_windows->zoom(); }
 
 void Kalmora::restoreZoom() { setZoom(QSettings().value(kZoomKey, CalcWindow::kSmallestZoom).toInt()); }
 
@@ -166,13 +151,9 @@ QString Kalmora::statusText() const { return m_statusBar->text(); }
 
 void Kalmora::setStatusText(const QString &text) { m_statusBar->setText(text); }
 
-CalcWindow *Kalmora::calcWindow(CalcKind kind) const
-{
-    QMdiSubWindow *sub = subWindow(kind);
-    return sub ? qobject_cast<CalcWindow *>(sub->widget()) : nullptr;
-}
+CalcWindow *Kalmora::calcWindow(CalcKind kind) const { return m_windows->calcWindow(kind); }
 
-QMdiSubWindow *Kalmora::subWindow(CalcKind kind) const { return m_windows[static_cast<int>(kind)]; }
+QMdiSubWindow *Kalmora::subWindow(CalcKind kind) const { return m_windows->subWindow(kind); }
 
 void Kalmora::openCalculator(CalcKind kind)
 {
@@ -180,8 +161,7 @@ void Kalmora::openCalculator(CalcKind kind)
     // Seen while the window is being built, not at the next idle: the text's
     // panel alone is painted at once.
     m_statusBar->panel(1)->repaint();
-    QPointer<QMdiSubWindow> &sub = m_windows[static_cast<int>(kind)];
-    if (sub) {
+    if (QMdiSubWindow *sub = subWindow(kind)) {
         if (m_mdi->activeSubWindow() == sub)
             setStatusText(kTabBarText);
         else
@@ -190,32 +170,19 @@ void Kalmora::openCalculator(CalcKind kind)
             sub->showMaximized();
         return;
     }
-    sub = m_ready->take(kind);
-    auto *window = qobject_cast<CalcWindow *>(sub->widget());
-    window->setZoom(m_zoom);
-    sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
-    sub->installEventFilter(this);
-    // Its successor is built once it is gone.
-    connect(sub, &QObject::destroyed, m_ready, [ready = m_ready] { ready->prepareAll(kReadyDelayMs); });
-    connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
-    connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
-    // The size it takes when another window comes to the front: the whole work area.
-    sub->resize(m_mdi->viewport()->size());
-    // The work area shows a hidden frame in its normal state before it
-    // maximises it, and hides and shows it again to do so: the window's
-    // controls join the frame once it is maximised, and are shown once. A
-    // window built ahead is hidden already.
-    window->hide();
-    sub->showMaximized();
-    window->show();
-    m_mdi->setActiveSubWindow(sub);
+    m_windows->open(kind);
     // The menu bar keeps the height it takes with a maximised window's
     // buttons (see keepRoomForWindowButtons), here as they really are.
     QMenuBar *bar = menuBar();
     bar->setMinimumHeight(bar->sizeHint().height());
-    // Given last: the work area elides a frame's title each time it lays the
-    // frame out, dozens of times while it maximises a window.
-    sub->setWindowTitle(window->windowTitle());
+}
+
+// In the QMdiArea, not shown yet.
+void Kalmora::calcWindowOpening(QMdiSubWindow *sub, CalcWindow *window)
+{
+    sub->installEventFilter(this);
+    connect(window, &CalcWindow::tabClicked, this, [this] { setStatusText(kCloseHintText); });
+    connect(window, &CalcWindow::windowRequested, this, &Kalmora::openCalculator);
 }
 
 void Kalmora::subWindowActivated(QMdiSubWindow *window)
@@ -228,17 +195,6 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 
 bool Kalmora::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_mdi->viewport()) {
-        // Windows are built ahead once the work area is first painted, and
-        // fitted again to each new size it takes from then on.
-        if (event->type() == QEvent::Paint && !m_areaPainted) {
-            m_areaPainted = true;
-            m_ready->prepareAll(kReadyDelayMs);
-        } else if (event->type() == QEvent::Resize && m_areaPainted) {
-            m_ready->prepareAll(kReadyDelayMs);
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
     auto *sub = qobject_cast<QMdiSubWindow *>(watched);
     if (!sub)
         return QMainWindow::eventFilter(watched, event);

@@ -4,8 +4,6 @@
 #include "app/windowdesigns.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <iterator>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -13,7 +11,7 @@ class QMdiSubWindow;
 namespace kalmora {
 
 class CalcWindow;
-class ReadyWindows;
+class CalcWindows;
 class StatusBar;
 
 class Kalmora : public QMainWindow {
@@ -41,12 +39,12 @@ public:
     // The zoom of the calculator windows, 100 to 200 %, for those open and
     // those to come. The keys save it for the next run.
     void setZoom(int percent);
-    int zoom() const { return m_zoom; }
+    int zoom() const;
     // Takes the zoom saved by the last run.
     void restoreZoom();
 
-    // The windows built ahead of their menu commands.
-    ReadyWindows *readyWindows() const { return m_ready; }
+    // The calculator windows, open and built ahead of their menu commands.
+    CalcWindows *calcWindows() const { return m_windows; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,13 +56,11 @@ private:
     void addWindowKeys();
     void zoomBy(int step);
     void subWindowActivated(QMdiSubWindow *window);
+    void calcWindowOpening(QMdiSubWindow *sub, CalcWindow *window);
 
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
-    ReadyWindows *m_ready;
-    bool m_areaPainted = false;   // the work area has been painted once
-    QPointer<QMdiSubWindow> m_windows[std::size(kAllKinds)];   // indexed by kind
-    int m_zoom = 100;
+    CalcWindows *m_windows;
 };
 
 // The texts of the status bar.

@@ -3,8 +3,8 @@
 #include "bench/scripts.h"
 
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 #include "common/messages.h"
 
@@ -45,7 +45,7 @@ public:
     {
         kalmora::MessageService::install(&m_recorder);
         m_main = std::make_unique<Kalmora>();
-        m_main->readyWindows()->setEnabled(ahead);
+        m_main->calcWindows()->setBuildingAhead(ahead);
         m_main->showMaximized();
         m_main->activateWindow();
         QApplication::setActiveWindow(m_main.get());
@@ -86,8 +86,8 @@ public:
     // to finish what it does in idle time; the bare program has nothing to do then.
     void waitForReadyWindows()
     {
-        const kalmora::ReadyWindows *ready = m_main->readyWindows();
-        for (int waited = 0; ready->isEnabled() && !ready->isIdle() && waited < 3000; waited += 5)
+        const kalmora::CalcWindows *windows = m_main->calcWindows();
+        for (int waited = 0; windows->isBuildingPending() && waited < 3000; waited += 5)
             QTest::qWait(5);
         m_app.settle();
     }
@@ -185,8 +185,16 @@ void scriptedSteps(PaintClock &app, int rounds)
             continue;
         }
         for (int r = 0; r < rounds; ++r) {
-            if (!session.play(step.round))
+            if (!session.play(step.round)) {
+                std::printf("%s\terror\tthe round's scenario lines failed\n", qPrintable(step.figure));
+                std::fflush(stdout);
                 break;
+            }
+            if (!target->isEnabled()) {
+                std::printf("%s\terror\t%s is disabled\n", qPrintable(step.figure), qPrintable(step.timed.target));
+                std::fflush(stdout);
+                break;
+            }
             const double ms = app.timeToPainted([&] { timedAction(step.timed, target); });
             if (grid && rowsOf(grid) != step.rows) {
                 std::printf("%s\tabsent\n", qPrintable(step.figure));

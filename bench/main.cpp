@@ -39,6 +39,7 @@ struct Samples {
     QMap<QString, QVector<double>> times;
     QMap<QString, QVector<double>> paints;
     QStringList absent;
+    QMap<QString, QString> errors;   // figure: why it was not timed
 };
 
 double median(QVector<double> values)
@@ -72,7 +73,8 @@ QStringList run(const QString &program, const QStringList &args, bool firstPaint
     return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// Reads "FIGURE<tab>MS<tab>PAINTS", "FIGURE<tab>absent" and "memory<tab>KIB" lines.
+// Reads "FIGURE<tab>MS<tab>PAINTS", "FIGURE<tab>absent", "FIGURE<tab>error<tab>WHY"
+// and "memory<tab>KIB" lines.
 void collect(const QStringList &lines, Samples &samples)
 {
     for (const QString &line : lines) {
@@ -82,6 +84,10 @@ void collect(const QStringList &lines, Samples &samples)
         if (parts[1] == u"absent") {
             if (!samples.absent.contains(parts[0]))
                 samples.absent << parts[0];
+            continue;
+        }
+        if (parts[1] == u"error") {
+            samples.errors.insert(parts[0], parts.value(2));
             continue;
         }
         samples.times[parts[0]] << parts[1].toDouble();
@@ -186,6 +192,10 @@ void report(const Samples &kalmora, const Samples &bare)
         const QByteArray title = f.title.toUtf8();
         // Pad by characters, not bytes: the titles hold accented letters.
         const QByteArray padded = title + QByteArray(std::max<qsizetype>(0, 52 - f.title.size()), ' ');
+        if (kalmora.errors.contains(f.kalmora)) {
+            print("%s %11s  %s\n", padded.constData(), "ERROR", qPrintable(kalmora.errors.value(f.kalmora)));
+            continue;
+        }
         if (kalmora.absent.contains(f.kalmora) || !kalmora.times.contains(f.kalmora)) {
             print("%s %11s\n", padded.constData(), "absent");
             continue;
@@ -228,7 +238,7 @@ int orchestrate()
     }
     report(kalmora, bare);
     print("done in %.1f s\n", double(clock.elapsed()) / 1000);
-    return 0;
+    return kalmora.errors.isEmpty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The steps that need a window brought to a given state first: written as
 // scenario lines (the acceptance tests' own language), then one timed action,
 // a keystroke or a click, measured to painted. A step whose controls the
-// program does not have (yet) is reported "absent".
+// program does not have (yet) is reported "absent"; one whose target is
+// disabled when its action comes, which would time nothing, is an error.
 #pragma once
 
 #include <QString>
@@ -25,13 +26,16 @@ struct ScriptedStep {
     int rows = 0;
 };
 
+inline QString loanTab() { return QStringLiteral("menu Kalmora.mnuFinancier\ntab Financier \"Prêt\"\n"); }
+
 // The loan of the tab "Prêt": 100 000,00 F at 9 % from 15 March 1997, over
 // `years` years, its amount, years, rate and date given through input boxes.
-inline QString loanSetup(int years)
+// A table built disables its button (SSCommand1) and the last three labels
+// until the amount is given again: each round gives the four entries anew,
+// which also blanks the table.
+inline QString loanEntries(int years)
 {
-    return QStringLiteral("menu Kalmora.mnuFinancier\n"
-                          "tab Financier \"Prêt\"\n"
-                          "answer \"100000\"\nclick Financier.Label2\n"
+    return QStringLiteral("answer \"100000\"\nclick Financier.Label2\n"
                           "answer \"%1\"\nclick Financier.Label23\n"
                           "answer \"9\"\nclick Financier.Label25\n"
                           "answer \"15/03/97\"\nclick Financier.Label26\n")
@@ -63,10 +67,10 @@ inline const QVector<ScriptedStep> &scriptedStepList()
          QStringLiteral("erase Commercial.Text26\ntype Commercial.Text26 \"1,\"\n"),
          {QStringLiteral("Commercial.Text26"), u'6'}, {}, 0},
         {QStringLiteral("table:loan-120"), QStringLiteral("loan table, 120 rows, built and painted"),
-         QStringLiteral("table:120x6"), loanSetup(10), {}, {QStringLiteral("Financier.SSCommand1"), {}},
+         QStringLiteral("table:120x6"), loanTab(), loanEntries(10), {QStringLiteral("Financier.SSCommand1"), {}},
          QStringLiteral("Financier.Grid3"), 121},
         {QStringLiteral("table:loan-1188"), QStringLiteral("loan table, 1 188 rows, built and painted"),
-         QStringLiteral("table:1188x6"), loanSetup(99), {}, {QStringLiteral("Financier.SSCommand1"), {}},
+         QStringLiteral("table:1188x6"), loanTab(), loanEntries(99), {QStringLiteral("Financier.SSCommand1"), {}},
          QStringLiteral("Financier.Grid3"), 1189},
         {QStringLiteral("table:straight-99"),
          QStringLiteral("straight-line table, 99 years, built and painted"), QStringLiteral("table:100x7"),

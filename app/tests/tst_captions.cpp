@@ -3,8 +3,8 @@
 // has them: every tab of the five windows, captions, frames and the
 // background's bands cut into pieces.
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 #include "app/windowdesigns.h"
 #include "common/kalmorastyle.h"
@@ -42,7 +42,7 @@ QRegion scatteredParts(const QSize &size)
 // that zoom, nothing built ahead; nullptr if it did not open.
 CalcWindow *openedAlone(Kalmora &main, CalcKind kind, int zoom)
 {
-    main.readyWindows()->setEnabled(false);
+    main.calcWindows()->setBuildingAhead(false);
     main.setZoom(zoom);
     main.resize(900, 650);
     main.show();

@@ -1,14 +1,17 @@
-// Windows built ahead of their menu commands: a window taken from those
-// built ahead is the one its command would build, the work area never shows
-// or activates one that waits, and a closed window's successor is fresh.
+// Calculator windows built ahead of their menu commands: the window a menu
+// opens is the one built ahead and looks as one built by the command would;
+// waiting windows are neither in the QMdiArea's list nor in a screen
+// reader's tree; a closed window comes back fresh. Building ahead is driven
+// through CalcWindows::buildAheadNow(), never by waiting for its timer.
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 
 #include "paintcounter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHash>
@@ -16,10 +19,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
-#include <QRadioButton>
 #include <QTest>
 
 using namespace kalmora;
@@ -50,12 +54,18 @@ void showMain(Kalmora &main)
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 }
 
-// Waits until every window is built ahead.
-void waitUntilReady(const Kalmora &main)
+// A shown main window with every window not open built ahead.
+void showMainBuiltAhead(Kalmora &main)
 {
-    for (CalcKind kind : kAllKinds)
-        if (!main.calcWindow(kind))
-            QTRY_VERIFY_WITH_TIMEOUT(main.readyWindows()->isReady(kind), 10000);
+    showMain(main);
+    main.calcWindows()->buildAheadNow();
+}
+
+// A shown main window that builds its windows at their menu commands.
+void showMainOnDemand(Kalmora &main)
+{
+    main.calcWindows()->setBuildingAhead(false);
+    showMain(main);
 }
 
 void openByMenu(Kalmora &main, CalcKind kind)
@@ -97,13 +107,29 @@ QStringList looks(const CalcWindow *window)
     return lines;
 }
 
-QStringList visibleSubWindows(const Kalmora &main)
+QStringList listedWindows(const Kalmora &main)
 {
     QStringList names;
     for (const QMdiSubWindow *sub : main.mdiArea()->subWindowList())
-        if (sub->isVisible())
-            names << sub->widget()->objectName();
+        names << sub->widget()->objectName();
+    names.sort();
     return names;
+}
+
+// Every object a screen reader reaches from the application down.
+QSet<const QObject *> heardObjects()
+{
+    QSet<const QObject *> objects;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(qApp)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeLast();
+        if (!node || objects.contains(node->object()))
+            continue;
+        objects.insert(node->object());
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    return objects;
 }
 
 } // namespace
@@ -118,7 +144,7 @@ private slots:
         QSettings().clear();
     }
 
-    void builtAheadLooksAsBuiltByItsCommand_data()
+    void menuOpensTheWindowBuiltAhead_data()
     {
         QTest::addColumn<CalcKind>("kind");
         QTest::addColumn<int>("zoom");
@@ -129,27 +155,34 @@ private slots:
         QTest::newRow("Utilités at 100 %") << CalcKind::Utilites << 100;
         QTest::newRow("Bancaire zoomed to 150 %") << CalcKind::Bancaire << 150;
     }
-    void builtAheadLooksAsBuiltByItsCommand()
+    // The window a menu opens is the one that waited, maximised, at the
+    // zoom, its first input focused, and looks as one built by the command.
+    void menuOpensTheWindowBuiltAhead()
     {
         QFETCH(CalcKind, kind);
         QFETCH(int, zoom);
         Kalmora ahead;
         ahead.setZoom(zoom);
-        showMain(ahead);
-        waitUntilReady(ahead);
+        showMainBuiltAhead(ahead);
+        CalcWindow *waiting = ahead.calcWindows()->waitingWindow(kind);
+        QVERIFY(waiting);
         Kalmora onDemand;
-        onDemand.readyWindows()->setEnabled(false);
         onDemand.setZoom(zoom);
-        showMain(onDemand);
+        showMainOnDemand(onDemand);
 
+        QApplication::setActiveWindow(&ahead);
         openByMenu(ahead, kind);
+        CalcWindow *window = ahead.calcWindow(kind);
+        QCOMPARE(window, waiting);
+        QCOMPARE(ahead.calcWindows()->state(kind), CalcWindows::State::Open);
+        QCOMPARE(window->zoom(), zoom);
+        QVERIFY(ahead.subWindow(kind)->isMaximized());
+        QCOMPARE(ahead.statusText(), kTabBarText);
+        QTRY_COMPARE(QApplication::focusWidget(), window->focusWidget());
+
+        QApplication::setActiveWindow(&onDemand);
         openByMenu(onDemand, kind);
-        QVERIFY(ahead.calcWindow(kind));
-        QVERIFY(!ahead.readyWindows()->isReady(kind));
-        QCOMPARE(ahead.calcWindow(kind)->zoom(), zoom);
-        QCOMPARE(ahead.subWindow(kind)->isMaximized(), true);
-        QCOMPARE(ahead.statusText(), onDemand.statusText());
-        QCOMPARE(looks(ahead.calcWindow(kind)), looks(onDemand.calcWindow(kind)));
+        QCOMPARE(looks(window), looks(onDemand.calcWindow(kind)));
         // The arrow keys move between option buttons alike.
         auto firstOption = [kind](Kalmora &main) -> QRadioButton * {
             for (QRadioButton *option : main.calcWindow(kind)->findChildren<QRadioButton *>())
@@ -160,92 +193,114 @@ private slots:
         if (QRadioButton *option = firstOption(ahead)) {
             QTest::keyClick(option, Qt::Key_Down);
             QTest::keyClick(firstOption(onDemand), Qt::Key_Down);
-            QCOMPARE(looks(ahead.calcWindow(kind)), looks(onDemand.calcWindow(kind)));
+            QCOMPARE(looks(window), looks(onDemand.calcWindow(kind)));
         }
         QCOMPARE(ahead.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
-        QCOMPARE(onDemand.subWindow(kind)->windowTitle(), windowDesign(kind).caption);
         QCOMPARE(ahead.windowTitle(), onDemand.windowTitle());
     }
 
-    // The windows waiting are neither shown nor activated: not among the
-    // windows Ctrl+F6 goes through, not when the last open one is closed;
-    // larger than a small work area, they add no scroll bars to it.
-    void waitingWindowsStayOutOfSight()
+    // Only open windows are the QMdiArea's: Ctrl+F6 goes through them alone,
+    // a small area gets no scroll bars from windows larger than it, and a
+    // screen reader hears of no window that waits.
+    void waitingWindowsAreNeitherListedNorHeard()
     {
         Kalmora main;
         showMain(main);
+        const QSize large = main.mdiArea()->viewport()->size();
         main.resize(400, 300);
-        waitUntilReady(main);
-        QCOMPARE(visibleSubWindows(main), QStringList());
+        QTRY_VERIFY(main.mdiArea()->viewport()->size() != large);
+        main.calcWindows()->buildAheadNow();
+        const QSize small = main.mdiArea()->viewport()->size();
+        // Larger than the viewport: no smaller than its tab control.
+        QVERIFY(small != main.calcWindows()->waitingWindow(CalcKind::Bancaire)->size());
+        for (CalcKind kind : kAllKinds)
+            QCOMPARE(main.calcWindows()->state(kind), CalcWindows::State::Waiting);
+        QCOMPARE(listedWindows(main), QStringList());
         QCOMPARE(main.mdiArea()->activeSubWindow(), nullptr);
         QVERIFY(!main.mdiArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!main.mdiArea()->verticalScrollBar()->isVisible());
+        QSet<const QObject *> heard = heardObjects();
+        QVERIFY(heard.contains(main.mdiArea()));
+        for (CalcKind kind : kAllKinds) {
+            const CalcWindow *waiting = main.calcWindows()->waitingWindow(kind);
+            QVERIFY2(!heard.contains(waiting), qPrintable(waiting->objectName()));
+            QVERIFY(!heard.contains(waiting->parentWidget()));
+        }
         main.resize(900, 650);
 
         openByMenu(main, CalcKind::Bancaire);
         openByMenu(main, CalcKind::Commercial);
-        QCOMPARE(visibleSubWindows(main).size(), 2);
+        QCOMPARE(listedWindows(main), QStringList({QStringLiteral("Bancaire"), QStringLiteral("Commercial")}));
+        heard = heardObjects();
+        QVERIFY(heard.contains(main.calcWindow(CalcKind::Commercial)));
+        QVERIFY(!heard.contains(main.calcWindows()->waitingWindow(CalcKind::Financier)));
         main.mdiArea()->activateNextSubWindow();
         QCOMPARE(main.mdiArea()->activeSubWindow(), main.subWindow(CalcKind::Bancaire));
         main.mdiArea()->activateNextSubWindow();
         QCOMPARE(main.mdiArea()->activeSubWindow(), main.subWindow(CalcKind::Commercial));
 
         main.subWindow(CalcKind::Commercial)->close();
+        QCOMPARE(listedWindows(main), QStringList({QStringLiteral("Bancaire")}));
+        QCOMPARE(main.calcWindow(CalcKind::Commercial), nullptr);
         main.subWindow(CalcKind::Bancaire)->close();
-        QTRY_COMPARE(visibleSubWindows(main), QStringList());
+        QCOMPARE(listedWindows(main), QStringList());
         QCOMPARE(main.statusText(), kMenuBarText);
-        QVERIFY(!main.mdiArea()->activeSubWindow() || !main.mdiArea()->activeSubWindow()->isVisible());
+        QCOMPARE(main.mdiArea()->activeSubWindow(), nullptr);
     }
 
-    // A window waits at the size it will be shown at: the work area's once a
-    // window was maximised (the menu bar then holds its buttons, and keeps
-    // their height), and its new size when the main window is resized.
-    void waitingWindowsTakeTheSizeTheyAreShownAt()
+    // A window waits at the size it is shown at: the QMdiArea's viewport
+    // keeps its size when the first window opens (the menu bar has room for
+    // the window's buttons from the start); one that waits at another size
+    // than the viewport's opens at the viewport's.
+    void aWindowOpensAtTheViewportsSize()
     {
         Kalmora main;
-        showMain(main);
-        waitUntilReady(main);
-        const QSize ahead = main.mdiArea()->viewport()->size();
+        showMainBuiltAhead(main);
+        const QSize first = main.mdiArea()->viewport()->size();
+        QCOMPARE(main.calcWindows()->waitingWindow(CalcKind::Bancaire)->size(), first);
         openByMenu(main, CalcKind::Bancaire);
-        // The menu bar had room for the window's buttons from the start.
-        QCOMPARE(main.mdiArea()->viewport()->size(), ahead);
-        QTRY_VERIFY(main.readyWindows()->isIdle());
-        const QSize shown = main.calcWindow(CalcKind::Bancaire)->size();
-        main.subWindow(CalcKind::Bancaire)->close();
-        QTRY_VERIFY(!main.calcWindow(CalcKind::Bancaire));
-        QTRY_VERIFY(main.readyWindows()->isIdle());
-        QCOMPARE(main.mdiArea()->viewport()->size(), shown);
-        openByMenu(main, CalcKind::Commercial);
-        QCOMPARE(main.calcWindow(CalcKind::Commercial)->size(), shown);
+        QCOMPARE(main.mdiArea()->viewport()->size(), first);
+        QCOMPARE(main.calcWindow(CalcKind::Bancaire)->size(), first);
 
+        // Laid out again ahead at the new size.
         main.resize(1000, 720);
-        QTRY_VERIFY(main.readyWindows()->isIdle());
-        QMdiSubWindow *waiting = main.readyWindows()->take(CalcKind::Financier);
-        QCOMPARE(waiting->widget()->size(), main.mdiArea()->viewport()->size());
-        QVERIFY(waiting->widget()->size() != shown);
-        waiting->close();
+        QTRY_VERIFY(main.mdiArea()->viewport()->size() != first);
+        main.calcWindows()->buildAheadNow();
+        QCOMPARE(main.calcWindows()->waitingWindow(CalcKind::Commercial)->size(), main.mdiArea()->viewport()->size());
+
+        // Opened before it could be laid out again: the QMdiArea resized
+        // here lays its viewport out at once, with no turn of the event loop
+        // where building ahead could run.
+        const CalcWindow *waiting = main.calcWindows()->waitingWindow(CalcKind::Financier);
+        main.mdiArea()->resize(main.mdiArea()->size() - QSize(120, 80));
+        QVERIFY(waiting->size() != main.mdiArea()->viewport()->size());
+        openByMenu(main, CalcKind::Financier);
+        QCOMPARE(main.calcWindow(CalcKind::Financier), waiting);
+        QCOMPARE(main.calcWindow(CalcKind::Financier)->size(), main.mdiArea()->viewport()->size());
     }
 
-    // What was typed in a closed window is not in the next one.
-    void aClosedWindowsSuccessorIsFresh()
+    // What was typed in a closed window is not in the next one, built ahead
+    // once the closed one is gone.
+    void aClosedWindowComesBackFresh()
     {
         Kalmora main;
-        showMain(main);
-        waitUntilReady(main);
+        showMainBuiltAhead(main);
         openByMenu(main, CalcKind::Commercial);
-        auto *field = main.calcWindow(CalcKind::Commercial)->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"));
+        QPointer<CalcWindow> closed = main.calcWindow(CalcKind::Commercial);
+        auto *field = closed->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"));
         QVERIFY(field);
         QTest::keyClicks(field, QStringLiteral("1234"));
-        QVERIFY(!field->text().isEmpty());
-        const QStringList typed = looks(main.calcWindow(CalcKind::Commercial));
+        const QStringList typed = looks(closed);
 
+        QSignalSpy waiting(main.calcWindows(), &CalcWindows::waiting);
         main.subWindow(CalcKind::Commercial)->close();
-        QTRY_VERIFY(!main.calcWindow(CalcKind::Commercial));
-        QTRY_VERIFY_WITH_TIMEOUT(main.readyWindows()->isReady(CalcKind::Commercial), 10000);
+        QCOMPARE(main.calcWindows()->state(CalcKind::Commercial), CalcWindows::State::Absent);
+        QTRY_VERIFY(!closed);
+        QVERIFY(waiting.wait(10000));
+        QCOMPARE(waiting.first().first().value<CalcKind>(), CalcKind::Commercial);
         openByMenu(main, CalcKind::Commercial);
         Kalmora fresh;
-        fresh.readyWindows()->setEnabled(false);
-        showMain(fresh);
+        showMainOnDemand(fresh);
         openByMenu(fresh, CalcKind::Commercial);
         QVERIFY(looks(main.calcWindow(CalcKind::Commercial)) != typed);
         QCOMPARE(looks(main.calcWindow(CalcKind::Commercial)), looks(fresh.calcWindow(CalcKind::Commercial)));
@@ -256,29 +311,27 @@ private slots:
     void buildingAheadLeavesTheOpenWindowAlone()
     {
         Kalmora main;
-        showMain(main);
-        waitUntilReady(main);
+        showMainBuiltAhead(main);
         openByMenu(main, CalcKind::Bancaire);
         openByMenu(main, CalcKind::Commercial);
         main.subWindow(CalcKind::Commercial)->close();
-        QTRY_VERIFY(!main.calcWindow(CalcKind::Commercial));
-        QTest::qWait(20);
-        QVERIFY(!main.readyWindows()->isReady(CalcKind::Commercial));
+        QApplication::processEvents();
         PaintCounter counter;
         main.calcWindow(CalcKind::Bancaire)->installEventFilter(&counter);
-        QTRY_VERIFY_WITH_TIMEOUT(main.readyWindows()->isReady(CalcKind::Commercial), 10000);
-        QTRY_VERIFY(main.readyWindows()->isIdle());
+        main.calcWindows()->buildAheadNow();
+        QApplication::processEvents();
+        QCOMPARE(main.calcWindows()->state(CalcKind::Commercial), CalcWindows::State::Waiting);
+        QCOMPARE(main.calcWindows()->state(CalcKind::Bancaire), CalcWindows::State::Open);
         QCOMPARE(counter.paints, 0);
-        QVERIFY(!main.readyWindows()->isReady(CalcKind::Bancaire));
     }
 
-    // Opening a window shows it and each of its controls once. The work
-    // area, maximising a frame it has just shown, hides and shows it again.
+    // Opening a window shows it and each of its controls once, though the
+    // QMdiArea, maximising a sub-window it has just shown, hides and shows
+    // it again.
     void openingShowsEachControlOnce()
     {
         Kalmora main;
-        showMain(main);
-        waitUntilReady(main);
+        showMainBuiltAhead(main);
         ShowCounter counter;
         qApp->installEventFilter(&counter);
         openByMenu(main, CalcKind::Bancaire);
@@ -286,18 +339,19 @@ private slots:
         CalcWindow *window = main.calcWindow(CalcKind::Bancaire);
         QVERIFY(window);
         QCOMPARE(counter.shows.value(window), 1);
-        QCOMPARE(counter.shows.value(window->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"))), 1);
-        QVERIFY(window->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"))->hasFocus());
+        auto *first = window->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"));
+        QCOMPARE(counter.shows.value(first), 1);
+        QVERIFY(first->hasFocus());
     }
 
-    // Closing the program with windows open and others waiting.
+    // Waiting windows have no parent: they go with the main window.
     void closingTheProgramWithWindowsWaiting()
     {
         auto *main = new Kalmora;
-        showMain(*main);
-        waitUntilReady(*main);
+        showMainBuiltAhead(*main);
         openByMenu(*main, CalcKind::Financier);
-        QPointer<QMdiSubWindow> waiting = main->readyWindows()->take(CalcKind::Statistique);
+        QPointer<CalcWindow> waiting = main->calcWindows()->waitingWindow(CalcKind::Statistique);
+        QVERIFY(waiting);
         main->close();
         delete main;
         QVERIFY(!waiting);

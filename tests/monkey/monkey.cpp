@@ -8,8 +8,8 @@
 #include "watch.h"
 
 #include "app/calcwindow.h"
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/windowdesigns.h"
 #include "common/maskedbox.h"
 #include "common/tabcontrol.h"
@@ -203,7 +203,7 @@ private:
         auto main = std::make_unique<kalmora::Kalmora>();
         // Built by their commands, as the runner replaying a round builds
         // them, unless asked otherwise.
-        main->readyWindows()->setEnabled(m_options.ahead);
+        main->calcWindows()->setBuildingAhead(m_options.ahead);
         main->resize(800, 600);
         main->show();
         main->activateWindow();

@@ -9,8 +9,8 @@
 #include "scenariofile.h"
 #include "watch.h"
 
+#include "app/calcwindows.h"
 #include "app/kalmora.h"
-#include "app/readywindows.h"
 #include "app/setup.h"
 #include "statistics/linkedview.h"
 
@@ -88,7 +88,7 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
     auto *main = new kalmora::Kalmora;
     // Every window is built by its command, at a known moment: a case plays
     // the same however long it takes.
-    main->readyWindows()->setEnabled(false);
+    main->calcWindows()->setBuildingAhead(false);
     main->resize(800, 600);
     main->show();
     main->activateWindow();
