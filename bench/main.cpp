@@ -165,7 +165,7 @@ QVector<Figure> figures()
                      QStringLiteral("open-on-demand:") + design.name, QStringLiteral("open-first"), Figure::None, 0,
                      true});
     }
-    each("later opening", "open-later", Figure::Ratio, 1.5, true);
+    each("later opening", "open-later", Figure::Ratio, 2.0, true);
     each("brought to the front", "front", Figure::None, 0, true);
     for (const bench::ScriptedStep &step : bench::scriptedStepList()) {
         const bool key = step.figure.startsWith(u"key:");

@@ -59,6 +59,11 @@ QString wrongPixel(const QImage &image, const CalcWindow &window, CalcKind kind)
     const int outer = window.outerWidthTwips();
     const int band = bandSize(outer);
     const Along across = along(image.width(), ratio, band, outer), down = along(image.height(), ratio, band, outer);
+    QRgb colours[66] = {qRgb(255, 255, 255)};   // white, then bands 0 to 64
+    for (int k = 0; k <= 64; ++k) {
+        const Rgb c = bandColour(kind, k);
+        colours[k + 1] = qRgb(c.red, c.green, c.blue);
+    }
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -70,10 +75,7 @@ QString wrongPixel(const QImage &image, const CalcWindow &window, CalcKind kind)
                 k = ky;
             if (kx <= 64 && down.within[y])
                 k = std::max(k, kx);
-            Rgb c{255, 255, 255};
-            if (k >= 0)
-                c = bandColour(kind, k);
-            const QRgb expected = qRgb(c.red, c.green, c.blue);
+            const QRgb expected = colours[k + 1];
             if ((row[x] & 0xffffff) != (expected & 0xffffff))
                 return QStringLiteral("%1, %2: %3, expected %4")
                     .arg(x).arg(y).arg(row[x] & 0xffffff, 6, 16).arg(expected & 0xffffff, 6, 16);
