@@ -1,7 +1,7 @@
 // Kalmora 96: starts the main window.
-#include "app/firstpaint.h"
-#include "app/kalmora.h"
-#include "app/setup.h"
+#include "app/shell/firstpaint.h"
+#include "app/shell/kalmora.h"
+#include "app/shell/setup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "bench/paintclock.h"
 #include "bench/scripts.h"
 
-#include "app/firstpaint.h"
+#include "app/shell/firstpaint.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

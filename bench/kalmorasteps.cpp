@@ -2,11 +2,11 @@
 #include "bench/paintclock.h"
 #include "bench/scripts.h"
 
-#include "app/calcwindow.h"
-#include "app/calcwindows.h"
-#include "app/kalmora.h"
-#include "app/setup.h"
-#include "common/messages.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/calcwindows.h"
+#include "app/shell/kalmora.h"
+#include "app/shell/setup.h"
+#include "common/ui/messages.h"
 
 #include "driver.h"
 #include "recorder.h"

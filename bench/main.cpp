@@ -11,9 +11,9 @@
 #include "bench/paintclock.h"
 #include "bench/scripts.h"
 
-#include "app/firstpaint.h"
-#include "app/setup.h"
-#include "app/windowdesigns.h"
+#include "app/shell/firstpaint.h"
+#include "app/shell/setup.h"
+#include "app/frame/windowdesigns.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "bench/paintclock.h"
 
-#include "app/firstpaint.h"
+#include "app/shell/firstpaint.h"
 
 #include <QEvent>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the other bases write and read back (a whole number fits 32 bits there).
 #include "fuzztarget.h"
 
-#include "utilities/bases.h"
+#include "utilities/calc/bases.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // written back the way the tab shows it, and read again to the same day.
 #include "fuzztarget.h"
 
-#include "common/format.h"
-#include "finance/entrydate.h"
+#include "common/core/format.h"
+#include "finance/calc/entrydate.h"
 
 KALMORA_FUZZ_TARGET(entrydate)
 {

@@ -2,8 +2,8 @@
 // never NaN, and its plain text shows no "Inf" or "NaN".
 #include "fuzztarget.h"
 
-#include "common/format.h"
-#include "common/readers.h"
+#include "common/core/format.h"
+#include "common/core/readers.h"
 
 #include <cmath>
 

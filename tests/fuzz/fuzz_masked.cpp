@@ -3,8 +3,8 @@
 // (and some it cannot).
 #include "fuzztarget.h"
 
-#include "common/money.h"
-#include "common/readers.h"
+#include "common/core/money.h"
+#include "common/core/readers.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // counts, never more than a list can take.
 #include "fuzztarget.h"
 
-#include "statistics/progression.h"
+#include "statistics/calc/progression.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 // another, and no amount written from it is "-0,00 F".
 #include "fuzztarget.h"
 
-#include "common/format.h"
-#include "common/readers.h"
+#include "common/core/format.h"
+#include "common/core/readers.h"
 
 #include <cmath>
 

@@ -1,2 +1,2 @@
 // A calculation library that reaches for the program's own controls: must not build.
-#include "common/fields.h"
+#include "common/ui/fields.h"

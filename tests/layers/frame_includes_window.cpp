@@ -1,2 +1,2 @@
 // The frame shared by every window that reaches for one window: must not build.
-#include "bank/bancairewindow.h"
+#include "bank/window/bancairewindow.h"

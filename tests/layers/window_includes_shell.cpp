@@ -1,2 +1,2 @@
 // A calculator window that reaches for the main window: must not build.
-#include "app/kalmora.h"
+#include "app/shell/kalmora.h"

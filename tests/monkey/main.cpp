@@ -10,8 +10,8 @@
 
 #include "guardedapp.h"
 
-#include "app/setup.h"
-#include "statistics/linkedview.h"
+#include "app/shell/setup.h"
+#include "statistics/view/linkedview.h"
 
 #include <QDir>
 #include <cstdio>

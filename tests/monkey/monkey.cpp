@@ -7,12 +7,12 @@
 #include "scenariofile.h"
 #include "watch.h"
 
-#include "app/calcwindow.h"
-#include "app/calcwindows.h"
-#include "app/kalmora.h"
-#include "app/windowdesigns.h"
-#include "common/maskedbox.h"
-#include "common/tabcontrol.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/calcwindows.h"
+#include "app/shell/kalmora.h"
+#include "app/frame/windowdesigns.h"
+#include "common/ui/maskedbox.h"
+#include "common/ui/tabcontrol.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

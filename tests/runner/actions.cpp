@@ -2,10 +2,10 @@
 // bars, context menus and the calculator windows' frames.
 #include "driver.h"
 
-#include "app/calcwindow.h"
-#include "app/kalmora.h"
-#include "common/maskedbox.h"
-#include "common/tabcontrol.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/kalmora.h"
+#include "common/ui/maskedbox.h"
+#include "common/ui/tabcontrol.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,9 +3,9 @@
 // focus, the clipboard and texts cut short.
 #include "driver.h"
 
-#include "app/calcwindow.h"
-#include "app/kalmora.h"
-#include "common/tabcontrol.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/kalmora.h"
+#include "common/ui/tabcontrol.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -2,8 +2,8 @@
 #include "driver.h"
 #include "guardedapp.h"
 
-#include "app/kalmora.h"
-#include "app/windowdesigns.h"
+#include "app/shell/kalmora.h"
+#include "app/frame/windowdesigns.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,11 +3,11 @@
 // its two tabs.
 #include "fixture.h"
 
-#include "common/fields.h"
-#include "common/maskedbox.h"
-#include "common/messages.h"
-#include "common/tabcontrol.h"
-#include "common/widgets.h"
+#include "common/ui/fields.h"
+#include "common/ui/maskedbox.h"
+#include "common/ui/messages.h"
+#include "common/ui/tabcontrol.h"
+#include "common/ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,10 +9,10 @@
 #include "scenariofile.h"
 #include "watch.h"
 
-#include "app/calcwindows.h"
-#include "app/kalmora.h"
-#include "app/setup.h"
-#include "statistics/linkedview.h"
+#include "app/shell/calcwindows.h"
+#include "app/shell/kalmora.h"
+#include "app/shell/setup.h"
+#include "statistics/view/linkedview.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // instead of shown, so that scenarios never block.
 #pragma once
 
-#include "common/messages.h"
+#include "common/ui/messages.h"
 
 #include <QQueue>
 #include <QString>

@@ -2,10 +2,10 @@
 // what they show.
 #include "driver.h"
 
-#include "app/calcwindow.h"
-#include "app/kalmora.h"
-#include "common/fields.h"
-#include "common/tabcontrol.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/kalmora.h"
+#include "common/ui/fields.h"
+#include "common/ui/tabcontrol.h"
 
 #include <QAbstractButton>
 #include <QAction>

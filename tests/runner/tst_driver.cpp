@@ -9,8 +9,8 @@
 #include "recorder.h"
 #include "scenariofile.h"
 
-#include "app/kalmora.h"
-#include "common/messages.h"
+#include "app/shell/kalmora.h"
+#include "common/ui/messages.h"
 
 #include <QApplication>
 #include <QClipboard>

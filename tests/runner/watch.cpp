@@ -1,10 +1,10 @@
 #include "watch.h"
 #include "garbage.h"
 
-#include "app/calcwindow.h"
-#include "app/kalmora.h"
-#include "common/fields.h"
-#include "common/maskedbox.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/kalmora.h"
+#include "common/ui/fields.h"
+#include "common/ui/maskedbox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 // its frame and margins, both as the control itself paints them.
 #include "driver.h"
 
-#include "common/fields.h"
+#include "common/ui/fields.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,0 +1,72 @@
+// The main window: menus, status bar, and the life of the calculator windows.
+#pragma once
+
+#include "app/frame/windowdesigns.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kalmora {
+
+class CalcWindow;
+class CalcWindows;
+class StatusBar;
+
+class Kalmora : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Kalmora(QWidget *parent = nullptr);
+    ~Kalmora() override;
+
+    QString statusText() const;
+    void setStatusText(const QString &text);
+    StatusBar *statusBar1() const { return m_statusBar; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // The open calculator window of that kind (nullptr when closed) and the
+    // frame that holds it inside the work area.
+    CalcWindow *calcWindow(CalcKind kind) const;
+    QMdiSubWindow *subWindow(CalcKind kind) const;
+
+    // Opens a calculator window, creating it on first use: what its menu
+    // command does.
+    void openCalculator(CalcKind kind);
+
+    void mnuAuteurClick();
+
+    // The zoom of the calculator windows, 100 to 200 %, for those open and
+    // those to come. The keys save it for the next run.
+    void setZoom(int percent);
+    int zoom() const;
+    // Takes the zoom saved by the last run.
+    void restoreZoom();
+
+    // The calculator windows, open and built ahead of their menu commands.
+    CalcWindows *calcWindows() const { return m_windows; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void keepRoomForWindowButtons();
+    void addWindowKeys();
+    void zoomBy(int step);
+    void subWindowActivated(QMdiSubWindow *window);
+    void calcWindowOpening(QMdiSubWindow *sub, CalcWindow *window);
+
+    QMdiArea *m_mdi;
+    StatusBar *m_statusBar;
+    CalcWindows *m_windows;
+};
+
+// The texts of the status bar.
+extern const QString kMenuBarText;
+extern const QString kLoadingText;
+extern const QString kTabBarText;
+extern const QString kCloseHintText;
+
+} // namespace kalmora

@@ -1,0 +1,197 @@
+// The work area for everybody: the menu entries' underlined letters, the
+// zoom keys remembered between runs, a window larger than the work area
+// reached by scrolling, names for screen readers, the program's icon.
+#include "app/shell/appicon.h"
+#include "app/frame/calcwindow.h"
+#include "app/shell/kalmora.h"
+#include "app/shell/menukeys.h"
+#include "app/shell/setup.h"
+#include "common/ui/tabcontrol.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kalmora;
+
+namespace {
+
+QWidget *control(const Kalmora &main, CalcKind kind, const char *name)
+{
+    return main.calcWindow(kind)->findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+} // namespace
+
+class TstWorkArea : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        setUpApplication(*qApp);
+        QSettings().clear();
+    }
+
+    void menuEntriesUnderlineTheirLastWord_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("a calculator menu") << "Calculs bancaires" << "Calculs &bancaires";
+        QTest::newRow("the about menu") << "A propos" << "A &propos";
+        QTest::newRow("the question mark") << "?" << "&?";
+    }
+    void menuEntriesUnderlineTheirLastWord()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, marked);
+        QCOMPARE(withMnemonic(caption), marked);
+    }
+
+    void theZoomKeysScaleTheWindowsAndAreRemembered()
+    {
+        QRect base;
+        {
+            Kalmora main;
+            main.resize(1600, 1100);
+            main.show();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            main.openCalculator(CalcKind::Commercial);
+            QWidget *field = control(main, CalcKind::Commercial, "MaskEdBox1");
+            QTRY_VERIFY(field->hasFocus());
+            base = field->geometry();
+            const struct {
+                Qt::Key key;
+                int zoom;
+            } presses[] = {{Qt::Key_Plus, 125}, {Qt::Key_Plus, 150}, {Qt::Key_Minus, 125}, {Qt::Key_0, 100},
+                           {Qt::Key_Equal, 125}, {Qt::Key_Plus, 150}, {Qt::Key_Plus, 175}, {Qt::Key_Plus, 200},
+                           {Qt::Key_Plus, 200}};
+            for (const auto &p : presses) {
+                press(p.key);
+                QCOMPARE(main.zoom(), p.zoom);
+                QCOMPARE(main.calcWindow(CalcKind::Commercial)->zoom(), p.zoom);
+            }
+            QCOMPARE(field->geometry(), QRect(base.topLeft() * 2, base.size() * 2));
+            QCOMPARE(QSettings().value(QStringLiteral("zoom")).toInt(), 200);
+            press(Qt::Key_Minus);
+            press(Qt::Key_Minus);
+        }
+        Kalmora next;
+        QCOMPARE(next.zoom(), 100);   // only the program's start takes the saved zoom
+        next.restoreZoom();
+        QCOMPARE(next.zoom(), 150);
+        next.resize(1600, 1100);
+        next.show();
+        next.openCalculator(CalcKind::Commercial);
+        QCOMPARE(control(next, CalcKind::Commercial, "MaskEdBox1")->geometry(),
+                 QRect(base.topLeft() * 3 / 2, base.size() * 3 / 2));
+        QSettings().clear();
+    }
+
+    // The counters, fixed one item high, and the drawn colour squares grow
+    // with the rest of the window.
+    void theUtilitiesZoomWithTheirCountersAndSquares()
+    {
+        Kalmora main;
+        main.resize(1600, 1100);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.openCalculator(CalcKind::Utilites);
+        QList<QPair<QWidget *, QRect>> placed;
+        for (const char *name : {"List1", "List5", "Picture18", "hsbRed", "MaskEdBox1"}) {
+            QWidget *w = control(main, CalcKind::Utilites, name);
+            QVERIFY(w);
+            placed.append({w, w->geometry()});
+        }
+        main.setZoom(200);
+        for (const auto &[w, base] : std::as_const(placed))
+            QCOMPARE(w->geometry(), QRect(base.topLeft() * 2, base.size() * 2));
+        main.setZoom(100);
+        for (const auto &[w, base] : std::as_const(placed))
+            QCOMPARE(w->geometry(), base);
+    }
+
+    void aWindowLargerThanTheWorkAreaScrolls()
+    {
+        Kalmora main;
+        main.resize(800, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.openCalculator(CalcKind::Commercial);
+        QScrollBar *bar = main.mdiArea()->verticalScrollBar();
+        QTRY_VERIFY(!bar->isVisible());
+        main.resize(800, 400);
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(bar->maximum());
+        CalcWindow *window = main.calcWindow(CalcKind::Commercial);
+        const QRect tabs = window->tabControl()->geometry();
+        const QPoint bottom = window->mapTo(main.mdiArea()->viewport(), tabs.bottomLeft());
+        QVERIFY2(main.mdiArea()->viewport()->rect().contains(bottom), "the bottom of the tab control in view");
+        main.resize(800, 600);
+        main.setZoom(200);   // twice as large: wider and taller than the work area
+        QTRY_VERIFY(main.mdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(bar->isVisible());
+        main.setZoom(100);
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // Named as soon as a screen reader listens (offscreen, none ever does:
+    // the test tells the windows it started).
+    void fieldsOfTheWindowsAreNamedAfterTheirCaptions()
+    {
+        Kalmora main;
+        main.show();
+        main.openCalculator(CalcKind::Commercial);
+        main.openCalculator(CalcKind::Bancaire);
+        main.openCalculator(CalcKind::Utilites);
+        QCOMPARE(control(main, CalcKind::Commercial, "Text2")->accessibleName(), QString());
+        QAccessible::setActive(true);
+        const struct {
+            CalcKind kind;
+            const char *control;
+            const char *name;
+        } names[] = {
+            {CalcKind::Commercial, "MaskEdBox1", "Veuillez taper le montant TTC."},
+            {CalcKind::Commercial, "Text2", "Le montant HT est"},
+            {CalcKind::Commercial, "Text6(1)", "Coefficient des majorations"},
+            {CalcKind::Commercial, "List1", "Veuillez donner le taux de marque puis cliquer dans le compteur."},
+            {CalcKind::Bancaire, "MaskEdBox2", "Veuillez entrer le taux."},
+            {CalcKind::Bancaire, "Text1", "Montant de l'escompte"},
+            {CalcKind::Bancaire, "List4", "Veuillez donner le mois de l'échéance puis cliquer dans le compteur."},
+            {CalcKind::Bancaire, "Text26(2)", "Valeur actuelle"},
+            {CalcKind::Bancaire, "Text39", "Valeur d'une traite"},
+            {CalcKind::Utilites, "Text1", "Veuillez entrer un nombre."},
+            {CalcKind::Utilites, "Text14", "Résultat en noeuds"},
+            {CalcKind::Utilites, "hsbGreen", "Vert"},
+            {CalcKind::Utilites, "MaskEdBox2", "Ohms"},
+            {CalcKind::Utilites, "Picture2", "marron"},
+            {CalcKind::Utilites, "Picture18", "or"},
+            {CalcKind::Utilites, "Picture36", "blanc"},
+        };
+        for (const auto &n : names)
+            QCOMPARE(control(main, n.kind, n.control)->accessibleName(), QString::fromUtf8(n.name));
+    }
+
+    void theIconIsTheProgramsOwn()
+    {
+        const QImage image = appIcon().pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(64, 64));
+        QCOMPARE(image.pixelColor(12, 32), QColor(0x1e, 0x7a, 0x3c));   // the green body
+        QCOMPARE(image.pixelColor(44, 54), QColor(0xf0, 0x8a, 0x00));   // the orange key
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);                    // round it, nothing
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+};
+
+QTEST_MAIN(TstWorkArea)
+#include "tst_workarea.moc"

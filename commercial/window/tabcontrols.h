@@ -1,0 +1,42 @@
+// Small pieces shared by the tabs of the "Calculs commerciaux" window.
+#pragma once
+
+#include "common/ui/guarded.h"
+
+#include <QString>
+
+class QRadioButton;
+class QWidget;
+
+namespace kalmora {
+class ClickLabel;
+class MaskEdBox;
+class TextBox;
+}
+
+namespace kalmora::commercial {
+
+class Commercial;
+struct CommercialState;
+
+// An option button of the window at its place (twips), put in the window's
+// one exclusive group of options.
+QRadioButton *windowOption(Commercial &window, QWidget *page, const QString &name, const QString &caption,
+                           int left, int top, int width, bool enabled);
+
+// The narrow font of the dense tabs, so that the captions fit between the
+// fields placed beside them.
+void useCompactFont(QWidget *page);
+
+// A title label on a white background.
+ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width);
+
+// A click on an option of "Coefficient" or "Taux": reads the tab's two rates
+// into firstRate and secondRate (an empty field reads as zero), combines
+// them by `formula`, keeps the result in `result` and shows it in `field`
+// with `pattern`.
+void combineTwoRates(Commercial &window, const MaskEdBox *first, const MaskEdBox *second,
+                     double (*formula)(double, double), double CommercialState::*result, TextBox *field,
+                     const QString &pattern);
+
+} // namespace kalmora::commercial

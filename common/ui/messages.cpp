@@ -1,0 +1,103 @@
+#include "common/ui/messages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kalmora {
+
+namespace {
+
+QWidget *dialogParent() { return QApplication::activeWindow(); }
+
+QString displayed(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+class DialogService final : public MessageService {
+public:
+    void message(const QString &prompt, int icon, const QString &title) override
+    {
+        QMessageBox::Icon kind = QMessageBox::NoIcon;
+        switch (icon) {
+        case IconCritical: kind = QMessageBox::Critical; break;
+        case IconQuestion: kind = QMessageBox::Question; break;
+        case IconExclamation: kind = QMessageBox::Warning; break;
+        case IconInformation: kind = QMessageBox::Information; break;
+        default: break;
+        }
+        QMessageBox box(kind, title, displayed(prompt), QMessageBox::Ok, dialogParent());
+        widenForTitle(box);
+        box.exec();
+    }
+
+    QString input(const QString &prompt, const QString &title) override
+    {
+        QInputDialog box(dialogParent());
+        box.setWindowTitle(title);
+        box.setLabelText(displayed(prompt));
+        box.setTextValue(QString());
+        widenForTitle(box);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    }
+
+    void openDocument(const QString &path) override
+    {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+};
+
+DialogService g_dialogs;
+MessageService *g_current = &g_dialogs;
+
+} // namespace
+
+MessageService &MessageService::current() { return *g_current; }
+
+void MessageService::install(MessageService *service) { g_current = service ? service : &g_dialogs; }
+
+void messageBox(const QString &prompt, int icon, const QString &title)
+{
+    MessageService::current().message(prompt, icon, title);
+}
+
+void errorBox(const QString &prompt) { messageBox(prompt, IconExclamation, kErrorTitle); }
+
+void overflowBox()
+{
+    errorBox(QStringLiteral("Le résultat est trop grand pour être calculé."));
+}
+
+QString inputBox(const QString &prompt, const QString &title)
+{
+    return MessageService::current().input(prompt, title);
+}
+
+void openDocument(const QString &path) { MessageService::current().openDocument(path); }
+
+QString joinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
+
+// Title bars write in a bold font a little larger than the dialog's, and
+// keep about 120 pixels for the icon and the buttons.
+int titleBarWidth(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(QFontInfo(font).pixelSize() * 5 / 4);
+    return QFontMetrics(font).horizontalAdvance(title) + 120;
+}
+
+void widenForTitle(QDialog &box)
+{
+    const int width = titleBarWidth(box.windowTitle());
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    else
+        box.setMinimumWidth(width);
+}
+
+} // namespace kalmora

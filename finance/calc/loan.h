@@ -1,0 +1,41 @@
+// A loan repaid by equal monthly payments: the payment, what it costs, and
+// the monthly repayment table.
+#pragma once
+
+#include "common/core/money.h"
+
+#include <QDate>
+
+#include <optional>
+#include <vector>
+
+namespace kalmora::finance {
+
+// The longest loan the table lays out: 99 years.
+constexpr double kMaxLoanMonths = 1188;
+
+struct LoanPayment {
+    Money firstInterest;   // (amount x rate) / 12
+    Money payment;         // firstInterest / (1 - (1 + rate / 12)^-months)
+    Money totalRepaid;     // months x payment
+    Money cost;            // totalRepaid - amount
+};
+
+// `yearlyRate` is a fraction (0.09 for 9 %). No value unless the months are a
+// whole number from 1 to kMaxLoanMonths and the payment is defined (a rate of
+// 0 gives 0 / 0). Throws Overflow.
+std::optional<LoanPayment> loanPayment(Money amount, double yearlyRate, double months);
+
+struct LoanRow {
+    QDate date;
+    int month = 0;         // 1 for the first period
+    Money base, interest, amortisation, remaining;
+};
+
+// One row per month from `entryDate`, the payment being the same every month:
+// each month's interest on the capital left, the rest of the payment repaying
+// the capital. Throws Overflow.
+std::vector<LoanRow> loanRows(Money amount, double yearlyRate, const LoanPayment &payment, int months,
+                              const QDate &entryDate);
+
+} // namespace kalmora::finance

@@ -1,0 +1,265 @@
+#include "finance/window/simplestab.h"
+
+#include "finance/window/financecontrols.h"
+#include "finance/calc/simpleinterest.h"
+#include "finance/window/tauxmoyenpanel.h"
+
+#include "app/frame/calcwindow.h"
+#include "common/ui/fields.h"
+#include "common/core/format.h"
+#include "common/ui/guarded.h"
+#include "common/ui/maskedbox.h"
+#include "common/core/readers.h"
+#include "common/ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kalmora::finance {
+
+namespace {
+
+const QString kCapitalPrompt = QStringLiteral("Veuillez entrer le montant du capital.");
+const QString kInterestPrompt = QStringLiteral("Veuillez entrer le montant de l'intérêt.");
+const QString kMoneyPattern = QStringLiteral("#,##0.00 F");
+
+} // namespace
+
+SimplesTab::SimplesTab(CalcWindow &window, QWidget *page)
+    : QObject(page), m_window(window), m_options(new QButtonGroup(this))
+{
+    createControls(
+        frame(page, "SSFrame2", QStringLiteral(" CapitaI, Intérêts, temps, valeur, taux moyen "), 720, 540, 9495, 6855));
+    connectControls();
+}
+
+void SimplesTab::createControls(QWidget *f)
+{
+    panel(f, QStringLiteral("SSPanel2"), QString(), 1320, 360, 6735, 510);
+    Option1 = optionButton(f, "Option1", QStringLiteral("Intérêts"), 1560, 540, 1200, 255);
+    Option2 = optionButton(f, "Option2", QStringLiteral("Temps"), 2880, 540, 1200, 255);
+    Option3 = optionButton(f, "Option3", QStringLiteral("Capital"), 4200, 540, 1200, 255);
+    Option4 = optionButton(f, "Option4", QStringLiteral("Valeur"), 5520, 540, 1000, 255);
+    Option5 = optionButton(f, "Option5", QStringLiteral("Taux moyen"), 6600, 540, 1400, 255);
+    for (QRadioButton *option : {Option1, Option2, Option3, Option4, Option5})
+        m_options->addButton(option);
+
+    Label24 = prompt(f, "Label24", 360, 1080, 3255);
+    MaskEdBox1 = maskedBox(f, "MaskEdBox1", QStringLiteral("# ### ### ###,## F"), 3360, 1260, 1575, 255);
+    Command3 = commandButton(f, "Command3", QStringLiteral("Calcul des jours"), 6480, 1080, 1695, 375);
+    Label40 = prompt(f, "Label40", 360, 1800, 2655);
+    MaskEdBox2 = maskedBox(f, "MaskEdBox2", QStringLiteral("##,## %"), 2760, 1980, 735, 255);
+    Label41 = prompt(f, "Label41", 360, 2520, 2895);
+    MaskEdBox3 = maskedBox(f, "MaskEdBox3", QStringLiteral("## ### j"), 3000, 2700, 735, 255);
+    MaskEdBox4 = maskedBox(f, "MaskEdBox4", QStringLiteral("### ### ###,## F"), 3000, 2700, 1455, 255);
+
+    SSPanel1 = panel(f, QStringLiteral("SSPanel1"), QString(), 4560, 1800, 4215, 735, Qt::AlignLeft | Qt::AlignVCenter,
+                     8775 - 7200 + 60);
+    Text9 = textBox(f, "Text9", 7200, 1980, 1215, 285);
+
+    Label42 = label(f, "Label42", QString(), 5040, 2700, 240, 255);
+    Label43 = label(f, "Label43", QString(), 5280, 2700, 450, 255);
+    Label44 = label(f, "Label44", QString(), 5760, 2700, 690, 255);
+    Label45 = label(f, "Label45", QString(), 6480, 2700, 450, 255);
+    Label46 = label(f, "Label46", QString(), 6960, 2700, 570, 255);
+    Label47 = label(f, "Label47", QString(), 7560, 2700, 450, 255);
+    Label48 = label(f, "Label48", QString(), 8040, 2700, 600, 255);
+    for (ClickLabel *number : {Label43, Label45, Label47})
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_tauxMoyen = new TauxMoyenPanel(f);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{MaskEdBox1, MaskEdBox2, MaskEdBox3, MaskEdBox4, Command3})
+        w->setEnabled(false);
+    MaskEdBox4->hide();
+    Text9->hide();
+}
+
+void SimplesTab::connectControls()
+{
+    connect(Option1, &QRadioButton::clicked, this, &SimplesTab::option1Click);
+    connect(Option2, &QRadioButton::clicked, this, &SimplesTab::option2Click);
+    connect(Option3, &QRadioButton::clicked, this, &SimplesTab::option3Click);
+    connect(Option4, &QRadioButton::clicked, this, &SimplesTab::option4Click);
+    connect(Option5, &QRadioButton::clicked, this, &SimplesTab::option5Click);
+    connect(MaskEdBox1, &MaskEdBox::changed, this, &SimplesTab::maskEdBox1Change);
+    connect(MaskEdBox2, &MaskEdBox::changed, this, &SimplesTab::maskEdBox2Change);
+    connect(MaskEdBox3, &MaskEdBox::changed, this, &SimplesTab::maskEdBox3Change);
+    connect(MaskEdBox4, &MaskEdBox::changed, this, &SimplesTab::maskEdBox4Change);
+    connect(Text9, &TextBox::changed, this, &SimplesTab::text9Change);
+    connect(Command3, &QPushButton::clicked, this, &SimplesTab::command3Click);
+}
+
+void SimplesTab::clearBreakdown()
+{
+    for (ClickLabel *part : {Label42, Label43, Label44, Label45, Label46, Label47, Label48})
+        part->clear();
+}
+
+void SimplesTab::option1Click()
+{
+    m_tauxMoyen->setEnabled(false);
+    MaskEdBox2->setEnabled(false);
+    MaskEdBox4->hide();
+    MaskEdBox3->show();
+    MaskEdBox3->setEnabled(false);
+    Label24->setText(kCapitalPrompt);
+    MaskEdBox1->setEnabled(true);
+    SSPanel1->clear();
+    Text9->hide();
+    clearBreakdown();
+}
+
+void SimplesTab::option2Click()
+{
+    m_tauxMoyen->setEnabled(false);
+    MaskEdBox2->setEnabled(false);
+    MaskEdBox3->hide();
+    MaskEdBox3->setEnabled(false);
+    MaskEdBox4->show();
+    Label24->setText(kCapitalPrompt);
+    MaskEdBox1->setEnabled(true);
+    SSPanel1->clear();
+    Text9->hide();
+    clearBreakdown();
+}
+
+void SimplesTab::moneyOptionClick(const QString &caption)
+{
+    m_tauxMoyen->setEnabled(false);
+    MaskEdBox2->setEnabled(false);
+    MaskEdBox4->hide();
+    MaskEdBox3->show();
+    MaskEdBox3->setEnabled(false);
+    Label24->setText(caption);
+    MaskEdBox1->setEnabled(true);
+    clearBreakdown();
+    SSPanel1->clear();
+    Text9->hide();
+}
+
+void SimplesTab::option3Click() { moneyOptionClick(kInterestPrompt); }
+
+void SimplesTab::option4Click() { moneyOptionClick(QStringLiteral("Veuillez entrer la valeur estimée du capital.")); }
+
+void SimplesTab::option5Click()
+{
+    Label24->clear();
+    Label40->clear();
+    Label41->clear();
+    MaskEdBox1->setEnabled(false);
+    MaskEdBox2->setEnabled(false);
+    MaskEdBox3->setEnabled(false);
+    MaskEdBox4->hide();
+    clearBreakdown();
+    SSPanel1->clear();
+    Text9->hide();
+    m_tauxMoyen->setEnabled(true);
+    m_tauxMoyen->enableCapitals();
+}
+
+void SimplesTab::maskEdBox1Change()
+{
+    Money *stored = Option1->isChecked() || Option2->isChecked() ? &simpleCapital
+                    : Option3->isChecked()                      ? &simpleInterest
+                    : Option4->isChecked()                      ? &estimatedValue
+                                                                : nullptr;
+    if (!stored)
+        return;
+    if (!withinMoneyRange([&] { *stored = MaskEdBox1->amount(); }))
+        return;
+    Label40->setText(QStringLiteral("Veuillez entrer le taux du placement."));
+    MaskEdBox2->setEnabled(true);
+}
+
+void SimplesTab::maskEdBox2Change()
+{
+    if (Option1->isChecked() || Option3->isChecked() || Option4->isChecked()) {
+        simpleRate = MaskEdBox2->amountReading();
+        Label41->setText(QStringLiteral("Veuillez entrer le nombre de jours du placement."));
+        Command3->setEnabled(true);
+        MaskEdBox3->setEnabled(true);
+    } else if (Option2->isChecked()) {
+        simpleRate = MaskEdBox2->amountReading();
+        Label41->setText(kInterestPrompt);
+        MaskEdBox4->setEnabled(true);
+    }
+}
+
+void SimplesTab::showResult(const QString &caption, const QString &text)
+{
+    SSPanel1->setText(caption);
+    Text9->show();
+    Text9->write(text);
+}
+
+void SimplesTab::maskEdBox3Change()
+{
+    if (!Option1->isChecked() && !Option3->isChecked() && !Option4->isChecked())
+        return;
+    simpleDays = MaskEdBox3->amountReading();
+    std::optional<Money> result;
+    if (!withinMoneyRange([&] {
+            if (Option1->isChecked())
+                result = finance::simpleInterest(simpleCapital, simpleRate, simpleDays);
+            else if (Option3->isChecked())
+                result = capitalPlaced(simpleInterest, simpleRate, simpleDays);
+            else
+                result = finance::capitalToPlace(estimatedValue, simpleRate, simpleDays);
+        }))
+        return;
+    const QString text = result ? formatMoney(*result, kMoneyPattern) : QString();
+    if (Option1->isChecked()) {
+        interestProduced = result.value_or(interestProduced);
+        showResult(QStringLiteral(" L'intérêt produit est de :"), text);
+    } else if (Option3->isChecked()) {
+        simpleCapital = result.value_or(simpleCapital);
+        showResult(QStringLiteral(" Le capital placé s'élève à :"), text);
+    } else {
+        capitalToPlace = result.value_or(capitalToPlace);
+        showResult(QStringLiteral(" Le capital à placer est de :"), text);
+    }
+}
+
+void SimplesTab::maskEdBox4Change()
+{
+    if (!Option2->isChecked())
+        return;
+    if (!withinMoneyRange([&] { simpleInterest = MaskEdBox4->amount(); }))
+        return;
+    std::optional<double> days;
+    if (!withinMoneyRange([&] { days = placementDays(simpleCapital, simpleRate, simpleInterest); }))
+        return;
+    simpleDays = days.value_or(simpleDays);
+    clearBreakdown();
+    showResult(QStringLiteral(" Nombre de jours du placement :"),
+               days ? formatNumber(*days, QStringLiteral("##,###")) : QString());
+}
+
+// The days as years, months and days of 30, on the 360-day year.
+void SimplesTab::text9Change()
+{
+    if (!Option2->isChecked())
+        return;
+    const std::optional<double> days = regionalRead(Text9->text());
+    if (!days) {
+        clearBreakdown();   // no days shown (0 days show as an empty text)
+        return;
+    }
+    const DaysBreakdown parts = breakDownDays(*days);
+    Label42->setText(QStringLiteral("ou"));
+    Label44->setText(parts.plural ? QStringLiteral("années") : QStringLiteral("année"));
+    Label43->setText(plainText(parts.years));
+    Label45->setText(plainText(parts.months));
+    Label47->setText(plainText(parts.days));
+    Label46->setText(QStringLiteral("mois"));
+    Label48->setText(QStringLiteral("jours."));
+}
+
+// The date-difference tool of the "Utilités" window counts the days.
+void SimplesTab::command3Click() { m_window.requestWindow(CalcKind::Utilites); }
+
+} // namespace kalmora::finance

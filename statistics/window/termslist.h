@@ -1,0 +1,36 @@
+// The list of the terms of a progression: one row high, its terms side by
+// side in as many columns as the progression has terms, each a share of the
+// list's width; terms beyond the columns go on to the right. The terms can
+// be copied, one a line, with Ctrl+C or the context menu "Copier la liste".
+#pragma once
+
+#include "common/ui/fields.h"
+
+namespace kalmora::statistics {
+
+class TermsList : public ListBox {
+    Q_OBJECT
+public:
+    explicit TermsList(QWidget *parent = nullptr);
+
+    int columnCount() const { return m_columns; }
+    void setColumnCount(int columns);
+    // Every term as shown, each ended by a line feed, so that a spreadsheet
+    // pastes them into one column; the empty text for an empty list.
+    QString termsText() const;
+    // Puts termsText() on the clipboard; an empty list leaves it as it is.
+    void copyTerms();
+
+protected:
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOutColumns();
+
+    int m_columns = 1;
+};
+
+} // namespace kalmora::statistics
