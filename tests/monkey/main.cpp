@@ -8,25 +8,13 @@
 // ahead of their commands in idle time, as for the program's users.
 #include "monkey.h"
 
-#include "guardedapp.h"
-
-#include "app/shell/setup.h"
-#include "statistics/view/linkedview.h"
+#include "startup.h"
 
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// The offscreen platform's notices say nothing about the program.
-void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")) || message.contains(QStringLiteral("XDG_RUNTIME_DIR"))
-        || message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
 
 bool parse(const QStringList &args, monkey::Options &options)
 {
@@ -66,17 +54,11 @@ bool parse(const QStringList &args, monkey::Options &options)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    scenarios::GuardedApplication app(argc, argv);
-    kalmora::setUpApplication(app);
+    const std::unique_ptr<scenarios::GuardedApplication> app = scenarios::startUp(argc, argv);
     monkey::Options options;
-    if (!parse(app.arguments(), options)) {
+    if (!parse(app->arguments(), options)) {
         std::fprintf(stderr, "usage: kalmora-monkey --seed S --actions N [--replay FILE] [--hang SECONDS] [--ahead]\n");
         return 2;
     }
-    // The linked workbooks are looked for where the scenarios look for them.
-    kalmora::statistics::useDocumentsFolder(QStringLiteral(KALMORA_SCENARIO_DOCUMENTS));
     return monkey::run(options);
 }

@@ -4,15 +4,13 @@
 // at after each line, as the monkey does (watch.h): that is how a round the
 // monkey wrote replays what it found.
 #include "driver.h"
-#include "guardedapp.h"
 #include "recorder.h"
 #include "scenariofile.h"
+#include "startup.h"
 #include "watch.h"
 
 #include "app/shell/calcwindows.h"
 #include "app/shell/kalmora.h"
-#include "app/shell/setup.h"
-#include "statistics/view/linkedview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,26 +124,13 @@ bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder
     return false;
 }
 
-// The offscreen platform's notices about window size hints and the runtime
-// folder say nothing about the program: keep the runner's output to its results.
-void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")) || message.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    GuardedApplication app(argc, argv);
-    kalmora::setUpApplication(app);
+    const std::unique_ptr<GuardedApplication> app = startUp(argc, argv);
     Options options;
-    if (!parseOptions(app.arguments(), options)) {
+    if (!parseOptions(app->arguments(), options)) {
         std::fprintf(stderr, "usage: kalmora-scenarios FILE_OR_DIR... [-k TEXT] [--shots DIR] [--watch]\n");
         return 2;
     }
@@ -155,10 +140,6 @@ int main(int argc, char *argv[])
     const QStringList files = scenarioFiles(options.paths, ok);
     Recorder recorder;
     kalmora::MessageService::install(&recorder);
-    // The linked workbooks are looked for in a folder of the build, never in
-    // the user's documents: "Tableaux statistiques.xls" is there,
-    // "Pensions alimentaires.xls" is not.
-    kalmora::statistics::useDocumentsFolder(QStringLiteral(KALMORA_SCENARIO_DOCUMENTS));
     int passed = 0, failed = ok ? 0 : 1;
     for (const QString &path : files) {
         const ScenarioFile file = parseScenarioFile(path);
