@@ -1,16 +1,14 @@
 #include "common/ui/tablegrid.h"
 
 #include "common/core/readers.h"
+#include "common/ui/copymenu.h"
 #include "common/ui/twips.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMenu>
 
 #include <algorithm>
 
@@ -179,6 +177,7 @@ TableGrid::TableGrid(int rows, int columns, int fixedRows, int fixedColumns, QWi
     verticalHeader()->setVisible(fixedColumns > 0);
     verticalHeader()->setDefaultSectionSize(std::max(px(kRowHeightTwips), fontMetrics().height() + 4));
     applyLayout();
+    new CopyMenu(this, {.caption = QStringLiteral("Copier le tableau"), .copy = [this] { copyTable(); }});
 }
 
 TableGrid::~TableGrid() = default;
@@ -312,37 +311,13 @@ QString TableGrid::copyText() const
 
 void TableGrid::copyTable() { QApplication::clipboard()->setText(copyText()); }
 
-// A right click on the grid itself (its headers and scroll bars included)
-// opens the menu too, not only one on its cells.
 bool TableGrid::event(QEvent *event)
 {
-    if (event->type() == QEvent::ContextMenu) {
-        contextMenuEvent(static_cast<QContextMenuEvent *>(event));
-        return true;
-    }
     if (event->type() == QEvent::FontChange)
         verticalHeader()->setDefaultSectionSize(std::max(px(kRowHeightTwips), fontMetrics().height() + 4));
     return QTableView::event(event);
 }
 
-void TableGrid::contextMenuEvent(QContextMenuEvent *event)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Copier le tableau"), this, &TableGrid::copyTable);
-    menu->popup(event->globalPos());
-    event->accept();
-}
-
-void TableGrid::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copyTable();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
 
 } // namespace kalmora
 

@@ -76,8 +76,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyLayout();

@@ -1,10 +1,9 @@
 #include "statistics/window/termslist.h"
 
+#include "common/ui/copymenu.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMenu>
 
 namespace kalmora::statistics {
 
@@ -16,6 +15,10 @@ TermsList::TermsList(QWidget *parent) : ListBox(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layOutColumns();
+    new CopyMenu(this, {.caption = QStringLiteral("Copier la liste"),
+                        .copy = [this] { copyTerms(); },
+                        .available = [this] { return count() > 0; },
+                        .showsShortcut = true});
 }
 
 void TermsList::setColumnCount(int columns)
@@ -42,38 +45,6 @@ void TermsList::copyTerms()
 {
     if (count() > 0)
         QApplication::clipboard()->setText(termsText());
-}
-
-// A context menu asked for on the list itself rather than on its viewport
-// (as keyboards and test drivers do) is handled like a click inside it.
-bool TermsList::event(QEvent *event)
-{
-    if (event->type() == QEvent::ContextMenu) {
-        contextMenuEvent(static_cast<QContextMenuEvent *>(event));
-        return true;
-    }
-    return ListBox::event(event);
-}
-
-void TermsList::contextMenuEvent(QContextMenuEvent *event)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(QStringLiteral("Copier la liste"), this, &TermsList::copyTerms);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(count() > 0);
-    menu->popup(event->globalPos());
-    event->accept();
-}
-
-void TermsList::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copyTerms();
-        event->accept();
-        return;
-    }
-    ListBox::keyPressEvent(event);
 }
 
 void TermsList::resizeEvent(QResizeEvent *event)

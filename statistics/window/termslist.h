@@ -22,9 +22,6 @@ public:
     void copyTerms();
 
 protected:
-    bool event(QEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
