@@ -4,20 +4,15 @@
 // background's bands cut into pieces.
 #include "app/frame/calcwindow.h"
 #include "app/shell/calcwindows.h"
-#include "app/shell/kalmora.h"
-#include "app/shell/setup.h"
-#include "app/frame/windowdesigns.h"
 #include "common/ui/kalmorastyle.h"
 #include "common/ui/tabcontrol.h"
 
-#include <QAction>
-#include <QApplication>
+#include "shellwindows.h"
+
 #include <QImage>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTest>
 
 using namespace kalmora;
+using namespace kalmora::testing;
 
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
@@ -44,11 +39,9 @@ CalcWindow *openedAlone(Kalmora &main, CalcKind kind, int zoom)
 {
     main.calcWindows()->setBuildingAhead(false);
     main.setZoom(zoom);
-    main.resize(900, 650);
-    main.show();
-    if (!QTest::qWaitForWindowExposed(&main))
+    if (!showMain(main))
         return nullptr;
-    main.findChild<QAction *>(windowDesign(kind).menuName)->trigger();
+    openByMenu(main, kind);
     return main.calcWindow(kind);
 }
 
@@ -59,9 +52,7 @@ class TstCaptions : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        setUpApplication(*qApp);
-        QSettings().clear();
+        setUpShellTest();
         QVERIFY(programStyle());
     }
 

@@ -5,14 +5,12 @@
 // through CalcWindows::buildAheadNow(), never by waiting for its timer.
 #include "app/frame/calcwindow.h"
 #include "app/shell/calcwindows.h"
-#include "app/shell/kalmora.h"
-#include "app/shell/setup.h"
 
 #include "paintcounter.h"
+#include "shellwindows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -21,12 +19,11 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kalmora;
+using namespace kalmora::testing;
 
 Q_DECLARE_METATYPE(kalmora::CalcKind)
 
@@ -46,32 +43,20 @@ protected:
     }
 };
 
-void showMain(Kalmora &main)
-{
-    main.resize(900, 650);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-}
-
 // A shown main window with every window not open built ahead.
-void showMainBuiltAhead(Kalmora &main)
+[[nodiscard]] bool showMainBuiltAhead(Kalmora &main)
 {
-    showMain(main);
+    if (!showMain(main))
+        return false;
     main.calcWindows()->buildAheadNow();
+    return true;
 }
 
 // A shown main window that builds its windows at their menu commands.
-void showMainOnDemand(Kalmora &main)
+[[nodiscard]] bool showMainOnDemand(Kalmora &main)
 {
     main.calcWindows()->setBuildingAhead(false);
-    showMain(main);
-}
-
-void openByMenu(Kalmora &main, CalcKind kind)
-{
-    main.findChild<QAction *>(windowDesign(kind).menuName)->trigger();
-    QApplication::processEvents();
+    return showMain(main);
 }
 
 // What a user can see of a window: each named control's kind, place, state
@@ -139,9 +124,7 @@ class TstReadyWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        setUpApplication(*qApp);
-        QSettings().clear();
+        setUpShellTest();
     }
 
     void menuOpensTheWindowBuiltAhead_data()
@@ -163,12 +146,12 @@ private slots:
         QFETCH(int, zoom);
         Kalmora ahead;
         ahead.setZoom(zoom);
-        showMainBuiltAhead(ahead);
+        QVERIFY(showMainBuiltAhead(ahead));
         CalcWindow *waiting = ahead.calcWindows()->waitingWindow(kind);
         QVERIFY(waiting);
         Kalmora onDemand;
         onDemand.setZoom(zoom);
-        showMainOnDemand(onDemand);
+        QVERIFY(showMainOnDemand(onDemand));
 
         QApplication::setActiveWindow(&ahead);
         openByMenu(ahead, kind);
@@ -205,7 +188,7 @@ private slots:
     void waitingWindowsAreNeitherListedNorHeard()
     {
         Kalmora main;
-        showMain(main);
+        QVERIFY(showMain(main));
         const QSize large = main.mdiArea()->viewport()->size();
         main.resize(400, 300);
         QTRY_VERIFY(main.mdiArea()->viewport()->size() != large);
@@ -255,7 +238,7 @@ private slots:
     void aWindowOpensAtTheViewportsSize()
     {
         Kalmora main;
-        showMainBuiltAhead(main);
+        QVERIFY(showMainBuiltAhead(main));
         const QSize first = main.mdiArea()->viewport()->size();
         QCOMPARE(main.calcWindows()->waitingWindow(CalcKind::Bancaire)->size(), first);
         openByMenu(main, CalcKind::Bancaire);
@@ -284,7 +267,7 @@ private slots:
     void aClosedWindowComesBackFresh()
     {
         Kalmora main;
-        showMainBuiltAhead(main);
+        QVERIFY(showMainBuiltAhead(main));
         openByMenu(main, CalcKind::Commercial);
         QPointer<CalcWindow> closed = main.calcWindow(CalcKind::Commercial);
         auto *field = closed->findChild<QLineEdit *>(QStringLiteral("MaskEdBox1"));
@@ -300,7 +283,7 @@ private slots:
         QCOMPARE(waiting.first().first().value<CalcKind>(), CalcKind::Commercial);
         openByMenu(main, CalcKind::Commercial);
         Kalmora fresh;
-        showMainOnDemand(fresh);
+        QVERIFY(showMainOnDemand(fresh));
         openByMenu(fresh, CalcKind::Commercial);
         QVERIFY(looks(main.calcWindow(CalcKind::Commercial)) != typed);
         QCOMPARE(looks(main.calcWindow(CalcKind::Commercial)), looks(fresh.calcWindow(CalcKind::Commercial)));
@@ -311,7 +294,7 @@ private slots:
     void buildingAheadLeavesTheOpenWindowAlone()
     {
         Kalmora main;
-        showMainBuiltAhead(main);
+        QVERIFY(showMainBuiltAhead(main));
         openByMenu(main, CalcKind::Bancaire);
         openByMenu(main, CalcKind::Commercial);
         main.subWindow(CalcKind::Commercial)->close();
@@ -331,7 +314,7 @@ private slots:
     void openingShowsEachControlOnce()
     {
         Kalmora main;
-        showMainBuiltAhead(main);
+        QVERIFY(showMainBuiltAhead(main));
         ShowCounter counter;
         qApp->installEventFilter(&counter);
         openByMenu(main, CalcKind::Bancaire);
@@ -348,7 +331,7 @@ private slots:
     void closingTheProgramWithWindowsWaiting()
     {
         auto *main = new Kalmora;
-        showMainBuiltAhead(*main);
+        QVERIFY(showMainBuiltAhead(*main));
         openByMenu(*main, CalcKind::Financier);
         QPointer<CalcWindow> waiting = main->calcWindows()->waitingWindow(CalcKind::Statistique);
         QVERIFY(waiting);

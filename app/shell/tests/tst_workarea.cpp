@@ -3,10 +3,10 @@
 // reached by scrolling, names for screen readers, the program's icon.
 #include "app/shell/appicon.h"
 #include "app/frame/calcwindow.h"
-#include "app/shell/kalmora.h"
 #include "app/shell/menukeys.h"
-#include "app/shell/setup.h"
 #include "common/ui/tabcontrol.h"
+
+#include "shellwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,10 +14,10 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kalmora;
+using namespace kalmora::testing;
 
 namespace {
 
@@ -38,9 +38,7 @@ class TstWorkArea : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        setUpApplication(*qApp);
-        QSettings().clear();
+        setUpShellTest();
     }
 
     void menuEntriesUnderlineTheirLastWord_data()
@@ -103,9 +101,7 @@ private slots:
     void theUtilitiesZoomWithTheirCountersAndSquares()
     {
         Kalmora main;
-        main.resize(1600, 1100);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(showMain(main, {1600, 1100}));
         main.openCalculator(CalcKind::Utilites);
         QList<QPair<QWidget *, QRect>> placed;
         for (const char *name : {"List1", "List5", "Picture18", "hsbRed", "MaskEdBox1"}) {
@@ -124,9 +120,7 @@ private slots:
     void aWindowLargerThanTheWorkAreaScrolls()
     {
         Kalmora main;
-        main.resize(800, 600);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(showMain(main, {800, 600}));
         main.openCalculator(CalcKind::Commercial);
         QScrollBar *bar = main.mdiArea()->verticalScrollBar();
         QTRY_VERIFY(!bar->isVisible());
