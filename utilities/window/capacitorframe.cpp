@@ -1,13 +1,11 @@
 #include "utilities/window/capacitorframe.h"
 #include "utilities/window/controls.h"
 #include "utilities/window/drawing.h"
-#include "utilities/window/utiliteswindow.h"
 
 #include "common/ui/fields.h"
 #include "common/ui/formrows.h"
 #include "common/ui/widgets.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -26,47 +24,28 @@ ShapeBox *lead(QWidget *parent, const char *name, int left, int top, int width, 
     return line;
 }
 
-void deselect(QButtonGroup *group, QRadioButton *option)
-{
-    group->setExclusive(false);
-    option->setChecked(false);
-    group->setExclusive(true);
-}
+// The instructions on top of the frame.
+const QString kIntro = QStringLiteral(
+    "Veuillez en premier choisir le type du condensateur. Puis cliquer dans la case «1er» et "
+    "dans le carré de couleur correspondant à la couleur de l'anneau du condensateur et ainsi "
+    "de suite.");
 
 } // namespace
 
 CapacitorFrame::CapacitorFrame(Utilites &window, QWidget *page)
-    : QObject(page), m_window(window), m_family(new QButtonGroup(this))
+    : ColourRingsFrame(window, page,
+                       {.name = "SSFrame8", .caption = QStringLiteral("Code de couleurs - Condensateurs - "),
+                        .place = {5280, 420, 5775, 6795}, .introName = "Label26(1)", .intro = kIntro, .introWidth = 5535})
 {
-    QGroupBox *f = utilityFrame(page, "SSFrame8", QStringLiteral("Code de couleurs - Condensateurs - "), 5280, 420, 5775,
-                         6795);
-    label(f, "Label26(1)",
-          QStringLiteral("Veuillez en premier choisir le type du condensateur. Puis cliquer dans la case «1er» et "
-                         "dans le carré de couleur correspondant à la couleur de l'anneau du condensateur et ainsi "
-                         "de suite."),
-          120, 240, 5535, 840)
-        ->setWordWrap(true);
-    Option7 = optionButton(f, "Option7", QStringLiteral("Tantale, électrolytique..."), 120, 1140, 5400, 285);
-    Option8 = optionButton(f, "Option8", QStringLiteral("Polyester, céramique, polycarbonate..."), 120, 1800, 5400,
-                           285);
-    m_family->setExclusive(true);
-    m_family->addButton(Option7);
-    m_family->addButton(Option8);
-    const QString boxes[5] = {QStringLiteral("1er"), QStringLiteral("2me"), QStringLiteral("3me"),
-                              QStringLiteral("4me"), QStringLiteral("5me")};
-    for (int i = 0; i < 4; ++i) {
-        m_tantalumChecks[i] = checkBox(f, QStringLiteral("Check%1").arg(11 + i), boxes[i], 480 + i * 720, 1440, 660, 285);
-        connect(m_tantalumChecks[i], &QCheckBox::toggled, this, [this, i] { tantalumCheckClick(i); });
-    }
-    for (int i = 0; i < 5; ++i) {
-        m_polyesterChecks[i] = checkBox(f, QStringLiteral("Check%1").arg(6 + i), boxes[i], 480 + i * 720, 2100, 660, 285);
-        connect(m_polyesterChecks[i], &QCheckBox::toggled, this, [this, i] { polyesterCheckClick(i); });
-    }
+    QGroupBox *f = frame();
+    Option7 = addChoice("Option7", QStringLiteral("Tantale, électrolytique..."), 120, 1140, 5400);
+    Option8 = addChoice("Option8", QStringLiteral("Polyester, céramique, polycarbonate..."), 120, 1800, 5400);
+    addRingBoxes(m_tantalumChecks, 11, 480, 1440, [this](int i) { tantalumCheckClick(i); });
+    addRingBoxes(m_polyesterChecks, 6, 480, 2100, [this](int i) { polyesterCheckClick(i); });
     for (int i = 0; i < 10; ++i) {
         const RingColour colour = kCapacitorPalette[i];
-        m_squares[i] = colourSquare(f, QStringLiteral("Picture%1").arg(27 + i), toColor(capacitorColour(colour).square),
-                                    colourName(colour), 120 + i * 480, 2520, 360, 360);
-        connect(m_squares[i], &ColourSquare::clicked, this, [this, colour] { squareClick(colour); });
+        m_squares[i] = addSquare(QStringLiteral("Picture%1").arg(27 + i), colour,
+                                 toColor(capacitorColour(colour).square), 120 + i * 480, 2520, 360);
     }
 
     // The tantalum bead: its leads, the "+" mark, the oval body (first
@@ -174,7 +153,7 @@ void CapacitorFrame::squareClick(RingColour colour)
         m_tantalumParts[ring - 1]->setColor(paint);
     else
         m_polyesterStrips[ring - 1]->setColor(paint);
-    RingValues &rings = m_window.state().rings;
+    RingValues &rings = this->rings();
     storeCapacitorRing(colour, family, ring, rings, m_ringVoltage);
     if (tantalum && ring == 4)
         Text20->write(voltageText(m_ringVoltage.value_or(0)));
@@ -187,7 +166,7 @@ void CapacitorFrame::squareClick(RingColour colour)
 // A value with no digit ever set shows nothing.
 void CapacitorFrame::showValue(TextBox *field, const QString &unit)
 {
-    const std::optional<double> value = capacitanceOf(m_window.state().rings);
+    const std::optional<double> value = capacitanceOf(rings());
     m_capacitorValue = value.value_or(0);
     field->write(value ? capacitanceText(*value, unit) : QString());
 }
@@ -205,8 +184,8 @@ void CapacitorFrame::text22Change()
 }
 
 // The value shown ends the reading: the family must be chosen again.
-void CapacitorFrame::text19Change() { deselect(m_family, Option7); }
+void CapacitorFrame::text19Change() { deselect({Option7}); }
 
-void CapacitorFrame::text21Change() { deselect(m_family, Option8); }
+void CapacitorFrame::text21Change() { deselect({Option8}); }
 
 } // namespace kalmora::utilities

@@ -2,29 +2,16 @@
 // capacitors read ring by ring from colour clicks, painted on their drawings.
 #pragma once
 
-#include "utilities/calc/colourcode.h"
+#include "utilities/window/colourringsframe.h"
 
-#include <QObject>
 #include <array>
 #include <optional>
 
-class QButtonGroup;
-class QCheckBox;
-class QRadioButton;
-class QWidget;
-
-namespace kalmora {
-class ShapeBox;
-class TextBox;
-}
-
 namespace kalmora::utilities {
 
-class ColourSquare;
 class DrawnShape;
-class Utilites;
 
-class CapacitorFrame : public QObject {
+class CapacitorFrame final : public ColourRingsFrame {
     Q_OBJECT
 public:
     CapacitorFrame(Utilites &window, QWidget *page);
@@ -35,7 +22,7 @@ public:
     // or by the family options.
     void tantalumCheckClick(int box);
     void polyesterCheckClick(int box);
-    void squareClick(RingColour colour);
+    void squareClick(RingColour colour) override;
     void text19Change();
     void text20Change();
     void text21Change();
@@ -46,8 +33,6 @@ private:
     void changeSquares(const SquareChanges &changes);
     void showValue(TextBox *field, const QString &unit);
 
-    Utilites &m_window;
-    QButtonGroup *m_family;
     QRadioButton *Option7;
     QRadioButton *Option8;
     std::array<QCheckBox *, 4> m_tantalumChecks{};    // Check11 to Check14

@@ -1,13 +1,11 @@
 #include "utilities/window/resistorframe.h"
 #include "utilities/window/controls.h"
 #include "utilities/window/drawing.h"
-#include "utilities/window/utiliteswindow.h"
 
 #include "common/ui/fields.h"
 #include "common/ui/formrows.h"
 #include "common/ui/widgets.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -47,35 +45,27 @@ int stripOf(ResistorRing ring)
     return -1;
 }
 
+// The instructions on top of the frame.
+const QString kIntro = QStringLiteral(
+    "Veuillez en premier choisir le nombre d'anneaux. Puis cliquer dans la case «1er» et dans "
+    "le carré de couleur correspondant à la couleur de l'anneau de la résistance et ainsi de "
+    "suite.");
+
 } // namespace
 
 ResistorFrame::ResistorFrame(Utilites &window, QWidget *page)
-    : QObject(page), m_window(window), m_ringCount(new QButtonGroup(this))
+    : ColourRingsFrame(window, page,
+                       {.name = "SSFrame7", .caption = QStringLiteral("Code de couleurs - Résistances -"),
+                        .place = {120, 3300, 5040, 3915}, .introName = "Label26(0)", .intro = kIntro, .introWidth = 4800})
 {
-    QGroupBox *f = utilityFrame(page, "SSFrame7", QStringLiteral("Code de couleurs - Résistances -"), 120, 3300, 5040,
-                         3915);
-    label(f, "Label26(0)",
-          QStringLiteral("Veuillez en premier choisir le nombre d'anneaux. Puis cliquer dans la case «1er» et dans "
-                         "le carré de couleur correspondant à la couleur de l'anneau de la résistance et ainsi de "
-                         "suite."),
-          120, 240, 4800, 840)
-        ->setWordWrap(true);
-    Option5 = optionButton(f, "Option5", QStringLiteral("4 anneaux"), 120, 1140, 1440, 285);
-    Option6 = optionButton(f, "Option6", QStringLiteral("5 anneaux"), 1680, 1140, 1440, 285);
-    m_ringCount->setExclusive(true);
-    m_ringCount->addButton(Option5);
-    m_ringCount->addButton(Option6);
-    const QString boxes[5] = {QStringLiteral("1er"), QStringLiteral("2me"), QStringLiteral("3me"),
-                              QStringLiteral("4me"), QStringLiteral("5me")};
-    for (int i = 0; i < 5; ++i) {
-        m_checks[i] = checkBox(f, QStringLiteral("Check%1").arg(i + 1), boxes[i], 120 + i * 720, 1470, 660, 285);
-        connect(m_checks[i], &QCheckBox::toggled, this, [this, i] { checkClick(i); });
-    }
+    QGroupBox *f = frame();
+    Option5 = addChoice("Option5", QStringLiteral("4 anneaux"), 120, 1140, 1440);
+    Option6 = addChoice("Option6", QStringLiteral("5 anneaux"), 1680, 1140, 1440);
+    addRingBoxes(m_checks, 1, 120, 1470, [this](int i) { checkClick(i); });
     for (int i = 0; i < kColours; ++i) {
         const RingColour colour = colourAt(i);
-        m_squares[i] = colourSquare(f, squareName(colour), toColor(resistorColour(colour).rgb), colourName(colour),
-                                    120 + i * 400, 1860, 300, 300);
-        connect(m_squares[i], &ColourSquare::clicked, this, [this, colour] { squareClick(colour); });
+        m_squares[i] = addSquare(squareName(colour), colour, toColor(resistorColour(colour).rgb), 120 + i * 400, 1860,
+                                 300);
     }
 
     // The drawn resistor: leads, body, and the rings on it (the last one a
@@ -149,7 +139,7 @@ void ResistorFrame::squareClick(RingColour colour)
     const ResistorRing ring = resistorRing(colour, ticks());
     if (ring == ResistorRing::None)
         return;
-    RingValues &rings = m_window.state().rings;
+    RingValues &rings = this->rings();
     m_strips[stripOf(ring)]->setColor(toColor(resistorColour(colour).rgb));
     storeResistorRing(colour, ring, rings, m_ringDigit3);
     if (ring == ResistorRing::FourRingTolerance || ring == ResistorRing::FiveRingTolerance)
@@ -161,18 +151,10 @@ void ResistorFrame::squareClick(RingColour colour)
 void ResistorFrame::text18Change()
 {
     if (Option5->isChecked() || Option6->isChecked()) {
-        m_resistorValue = resistanceOf(Option6->isChecked(), m_window.state().rings, m_ringDigit3);
+        m_resistorValue = resistanceOf(Option6->isChecked(), rings(), m_ringDigit3);
         Text17->write(resistanceText(m_resistorValue));
     }
-    deselectRingCount();
-}
-
-void ResistorFrame::deselectRingCount()
-{
-    m_ringCount->setExclusive(false);
-    Option5->setChecked(false);
-    Option6->setChecked(false);
-    m_ringCount->setExclusive(true);
+    deselect({Option5, Option6});
 }
 
 } // namespace kalmora::utilities

@@ -2,28 +2,14 @@
 // read ring by ring from colour clicks, painted on a drawn resistor.
 #pragma once
 
-#include "utilities/calc/colourcode.h"
+#include "utilities/window/colourringsframe.h"
 
-#include <QObject>
 #include <array>
 #include <optional>
 
-class QButtonGroup;
-class QCheckBox;
-class QRadioButton;
-class QWidget;
-
-namespace kalmora {
-class ShapeBox;
-class TextBox;
-}
-
 namespace kalmora::utilities {
 
-class ColourSquare;
-class Utilites;
-
-class ResistorFrame : public QObject {
+class ResistorFrame final : public ColourRingsFrame {
     Q_OBJECT
 public:
     ResistorFrame(Utilites &window, QWidget *page);
@@ -33,16 +19,13 @@ public:
     // Ring box `box` (0 for Check1) ticked or unticked, by the user or by the
     // ring-count options.
     void checkClick(int box);
-    void squareClick(RingColour colour);
+    void squareClick(RingColour colour) override;
     void text18Change();
 
 private:
     ResistorTicks ticks() const;
     void untickFirstFour();
-    void deselectRingCount();
 
-    Utilites &m_window;
-    QButtonGroup *m_ringCount;
     QRadioButton *Option5;
     QRadioButton *Option6;
     std::array<QCheckBox *, 5> m_checks{};           // Check1 to Check5
