@@ -200,7 +200,7 @@ private slots:
     }
 
     // Only open windows are the QMdiArea's: Ctrl+F6 goes through them alone,
-    // a small area gets no scroll bars from windows larger than it, and a
+    // a small QMdiArea gets no scroll bars from windows larger than it, and a
     // screen reader hears of no window that waits.
     void waitingWindowsAreNeitherListedNorHeard()
     {

@@ -1,6 +1,7 @@
 // The main window and its QMdiArea for everybody: the menu entries'
 // underlined letters, the zoom keys remembered between runs, a window larger
-// than the QMdiArea's viewport reached by scrolling, names for screen readers, the program's icon.
+// than the QMdiArea's viewport reached by scrolling, names for screen
+// readers, the program's icon.
 #include "app/shell/appicon.h"
 #include "app/frame/calcwindow.h"
 #include "app/shell/kalmora.h"
