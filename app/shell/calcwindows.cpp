@@ -163,10 +163,10 @@ std::optional<CalcKind> CalcWindows::nextToBuild() const
 }
 
 // Builds the window if none waits, and resizes it to the size the
-// maximised sub-window will give it, which has no title bar; its layouts
-// follow. Rendered once where nobody sees it, and its first input found: the
-// sizes and fitted fonts it needs, and the glyphs in Qt's font engine cache,
-// are all worked out before its menu command.
+// maximised sub-window will give it, which has no title bar. Rendered once
+// where nobody sees it, and its first input found: the sizes and fitted
+// fonts it needs, and the glyphs in Qt's font engine cache, are all worked
+// out before its menu command.
 void CalcWindows::buildAhead(CalcKind kind)
 {
     Slot &s = slot(kind);
