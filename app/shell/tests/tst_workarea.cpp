@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(w->geometry(), base);
     }
 
-    void aWindowLargerThanTheWorkAreaScrolls()
+    void aWindowLargerThanTheViewportScrolls()
     {
         Kalmora main;
         main.resize(800, 600);
