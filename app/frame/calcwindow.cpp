@@ -147,8 +147,8 @@ void CalcWindow::keepTabControlInView()
 {
     const QRect tabs = m_tabs->geometry();
     setMinimumSize(tabs.right() + 1, tabs.bottom() + 1);
-    // A maximised window fills the work area again: no larger than it when
-    // it fits, only as large as its tab control when it does not.
+    // A maximised sub-window fills the QMdiArea's viewport again: no larger
+    // than it when it fits, only as large as its tab control when it does not.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (sub && sub->isMaximized() && sub->parentWidget())
         sub->resize(sub->parentWidget()->size());
@@ -160,8 +160,8 @@ void CalcWindow::requestWindow(CalcKind kind) { emit windowRequested(kind); }
 
 int CalcWindow::outerWidthTwips() const
 {
-    const QWidget *frame = parentWidget() ? parentWidget() : this;
-    return frame->width() * kTwipsPerPixel;
+    const QWidget *outer = parentWidget() ? parentWidget() : this;
+    return outer->width() * kTwipsPerPixel;
 }
 
 // The 65 bands painted one over the other on white, each horizontal band

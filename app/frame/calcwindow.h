@@ -1,4 +1,4 @@
-// The frame shared by the five calculator windows: the tab control SSTab1 at
+// The base class of the five calculator windows: the tab control SSTab1 at
 // its place, the gradient background, and the tab clicks the main window
 // turns into status texts.
 #pragma once
@@ -30,7 +30,8 @@ public:
     // twips from the tab control's top-left corner.
     QWidget *tabPage(int index) const;
 
-    // Width of the window with its frame, in twips (the gradient's measure).
+    // Width of the QMdiSubWindow that holds the window, its frame included,
+    // in twips (the gradient's measure).
     int outerWidthTwips() const;
     // Paints the 65-band gradient on the window's inner area, white beyond
     // band 64.
@@ -42,7 +43,7 @@ public:
 
     // The zoom of the window's controls, geometry and fonts together, from
     // 100 to 200 %. The window is never smaller than its tab control, so a
-    // work area too small for it scrolls.
+    // QMdiArea too small for it scrolls.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
 

@@ -34,8 +34,8 @@ void paintIcon(QPainter &painter, const QRectF &into)
     painter.restore();
 }
 
-// Drawn once per size and kept: the frames and the menu bar ask for the
-// icon's picture each time a window opens.
+// Drawn once per size and kept in the QPixmapCache: the sub-windows and the
+// menu bar ask for the icon's pixmap each time a window opens.
 class IconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override

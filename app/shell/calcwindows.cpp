@@ -15,7 +15,7 @@ CalcWindows::CalcWindows(QMdiArea *area) : QObject(area), m_area(area), m_viewpo
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CalcWindows::buildNextAhead);
     // Building ahead starts once the QMdiArea is on the screen, and the
-    // windows waiting are laid out again at each new size it takes.
+    // windows waiting are resized again to each new size its viewport takes.
     m_viewport->installEventFilter(this);
 }
 
@@ -94,7 +94,7 @@ QMdiSubWindow *CalcWindows::open(CalcKind kind)
     emit opening(kind, sub, window);
     window->hide();
     // The size it takes when another window comes to the front, and the
-    // one it was laid out at if the viewport has changed since.
+    // one it was resized to if the viewport has changed since.
     sub->resize(m_viewport->size());
     sub->showMaximized();
     window->show();
@@ -162,10 +162,11 @@ std::optional<CalcKind> CalcWindows::nextToBuild() const
     return std::nullopt;
 }
 
-// Builds the window if none waits, and lays it out at the size the
-// maximised sub-window will give it, which has no title bar. Painted once
-// where nobody sees it, and its first input found: the sizes, fitted fonts
-// and glyphs it needs are all worked out before its menu command.
+// Builds the window if none waits, and resizes it to the size the
+// maximised sub-window will give it, which has no title bar. Rendered once
+// where nobody sees it, and its first input found: the sizes and fitted
+// fonts it needs, and the glyphs in Qt's font engine cache, are all worked
+// out before its menu command.
 void CalcWindows::buildAhead(CalcKind kind)
 {
     Slot &s = slot(kind);
@@ -195,9 +196,10 @@ void CalcWindows::buildAhead(CalcKind kind)
     emit waiting(kind);
 }
 
-// Painted in bands of rows, into one small image kept for every window: a
-// whole window's image was fresh memory each time, its pages faulted in one
-// by one, pushing out of the caches what the next opening needs.
+// Rendered a band of rows at a time into one small QImage shared by every
+// window: a QImage of the whole window would be fresh memory each time, its
+// pages faulted in one by one, pushing out of the CPU caches what the next
+// opening needs.
 void CalcWindows::paintOffScreen(QWidget *window)
 {
     constexpr int kBandRows = 64;

@@ -1,7 +1,7 @@
 // The calculator windows of the main window, one per kind, each absent,
 // waiting or open. A waiting window is built ahead of its menu command, in
 // idle time after the QMdiArea is first painted and after a window is
-// closed, and laid out at the size it will be shown at: the command only has
+// closed, and resized to the size it will be shown at: the command only has
 // to put it in the QMdiArea and show it. A window asked for before it waits
 // is built on the spot.
 //
@@ -54,7 +54,7 @@ public:
     // Off, nothing is built ahead and what waits is thrown away.
     void setBuildingAhead(bool on);
     bool isBuildingAhead() const { return m_ahead; }
-    // Builds, or lays out again at the QMdiArea's new size, the windows of
+    // Builds, or resizes to the QMdiArea viewport's new size, the windows of
     // the kinds not open, one per turn of the event loop, starting `delayMs`
     // from the last call.
     void buildAheadLater(int delayMs);
@@ -69,7 +69,7 @@ public:
     static constexpr int kIdleDelayMs = 200;
 
 signals:
-    // A window of that kind has been built or laid out again, and waits.
+    // A window of that kind has been built or resized again, and waits.
     void waiting(CalcKind kind);
     // A window is about to be shown in the QMdiArea: it is in it, not shown yet.
     void opening(CalcKind kind, QMdiSubWindow *sub, CalcWindow *window);
@@ -80,7 +80,7 @@ protected:
 private:
     struct Slot {
         QPointer<CalcSubWindow> sub;
-        QSize fittedTo;   // the viewport's size the waiting window was laid out at
+        QSize fittedTo;   // the viewport's size the waiting window was resized to
     };
     Slot &slot(CalcKind kind) { return m_slots[static_cast<int>(kind)]; }
     const Slot &slot(CalcKind kind) const { return m_slots[static_cast<int>(kind)]; }
@@ -96,7 +96,7 @@ private:
     QWidget *m_viewport;   // the QMdiArea's, watched for its first paint and its resizes
     Slot m_slots[std::size(kAllKinds)];   // indexed by kind
     QTimer m_timer;
-    QImage m_band;   // the rows of a window painted off screen at a time
+    QImage m_band;   // the band of rows QWidget::render() paints a window into, off screen
     int m_zoom = 100;
     bool m_ahead = true;
     bool m_areaPainted = false;

@@ -35,8 +35,8 @@ Kalmora::Kalmora(QWidget *parent)
     setWindowTitle(kProgramName);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
-    // A calculator window larger than the work area (a small screen, a large
-    // zoom) scrolls, so none of it is ever out of reach.
+    // A calculator window larger than the QMdiArea's viewport (a small
+    // screen, a large zoom) scrolls, so none of it is ever out of reach.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
@@ -93,7 +93,7 @@ void Kalmora::buildMenus()
     item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
 }
 
-// The keys of the work area: the menu bar's, Ctrl+F6 for the next
+// The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 for the next
 // calculator window, and the zoom. Ctrl+F4, which closes the active one, is
 // the "Fermer" command of each calculator window's own menu.
 void Kalmora::addWindowKeys()
@@ -113,7 +113,7 @@ void Kalmora::addWindowKeys()
 
 // A maximised window's buttons stand at the right of the menu bar, which
 // grows to hold them. The menu bar is given that height from the start: the
-// work area then keeps its size as windows open and close, and the windows
+// QMdiArea then keeps its size as windows open and close, and the windows
 // built ahead are built at the size they are shown at, the first one too.
 void Kalmora::keepRoomForWindowButtons()
 {
@@ -189,7 +189,7 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 {
     if (!window)
         return;
-    // What the activation uncovers the work area repaints by itself.
+    // What the activation uncovers the QMdiArea repaints by itself.
     setStatusText(kTabBarText);
 }
 

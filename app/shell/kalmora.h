@@ -26,7 +26,7 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
 
     // The open calculator window of that kind (nullptr when closed) and the
-    // frame that holds it inside the work area.
+    // QMdiSubWindow that holds it in the QMdiArea.
     CalcWindow *calcWindow(CalcKind kind) const;
     QMdiSubWindow *subWindow(CalcKind kind) const;
 

@@ -60,7 +60,7 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
     void setBordered(bool bordered);
-    // Blank pixels kept inside the box, on every side.
+    // Blank pixels inside the box on every side, as QLabel::margin().
     int margin() const { return m_margin; }
     void setMargin(int margin);
     // Where the caption is drawn: inside the box, less the margin, and less
@@ -122,8 +122,9 @@ private:
     bool m_counter = false;
 };
 
-// A frame: its title and a thin etched border (a dark line and a white one),
-// painted directly, that shows on every page colour. Its controls are placed
+// A frame: a QGroupBox with its title and a thin etched border (a dark line
+// and a white one) painted in its paintEvent, the title through the style's
+// drawItemText, so that the border shows on every page colour. Its controls are placed
 // in twips from its top-left corner.
 class Frame : public QGroupBox {
     Q_OBJECT

@@ -31,8 +31,9 @@ public:
     QTabBar *tabBar() const { return m_bar; }
 
     // What lies behind the tab strip, painted by the control itself so that it
-    // covers its whole rectangle and the window under it is not painted again
-    // (the rectangle is in the control's own coordinates).
+    // covers its whole rectangle: with WA_OpaquePaintEvent set, Qt does not
+    // paint the window under it again (the rectangle is in the control's own
+    // coordinates).
     using Backdrop = std::function<void(QPainter &, const QRect &)>;
     void setBackdrop(Backdrop backdrop);
 

@@ -42,7 +42,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                            int width, int height);
 ListBox *listBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
-// A frame (common/fields.h Frame), returned as the group box it is.
+// A frame (Frame, common/ui/fields.h), returned as the QGroupBox it is.
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                  int height);
 

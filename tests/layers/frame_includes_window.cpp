@@ -1,2 +1,3 @@
-// The frame shared by every window that reaches for one window: must not build.
+// The base class of the calculator windows (app/frame) reaching for one
+// window: must not build.
 #include "bank/window/bancairewindow.h"

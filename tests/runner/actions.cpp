@@ -1,5 +1,6 @@
 // What the person does: menus, typing, keys, key presses, clicks, lists, tabs, scroll
-// bars, context menus and the calculator windows' frames.
+// bars, context menus and the calculator windows' QMdiSubWindows (activate,
+// minimise, restore, close).
 #include "driver.h"
 
 #include "app/frame/calcwindow.h"

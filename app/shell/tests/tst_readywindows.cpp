@@ -183,7 +183,7 @@ private slots:
     }
 
     // Only open windows are the QMdiArea's: Ctrl+F6 goes through them alone,
-    // a small area gets no scroll bars from windows larger than it, and a
+    // a small QMdiArea gets no scroll bars from windows larger than it, and a
     // screen reader hears of no window that waits.
     void waitingWindowsAreNeitherListedNorHeard()
     {
@@ -245,13 +245,13 @@ private slots:
         QCOMPARE(main.mdiArea()->viewport()->size(), first);
         QCOMPARE(main.calcWindow(CalcKind::Bancaire)->size(), first);
 
-        // Laid out again ahead at the new size.
+        // Resized again ahead to the new size.
         main.resize(1000, 720);
         QTRY_VERIFY(main.mdiArea()->viewport()->size() != first);
         main.calcWindows()->buildAheadNow();
         QCOMPARE(main.calcWindows()->waitingWindow(CalcKind::Commercial)->size(), main.mdiArea()->viewport()->size());
 
-        // Opened before it could be laid out again: the QMdiArea resized
+        // Opened before it could be resized again: the QMdiArea resized
         // here lays its viewport out at once, with no turn of the event loop
         // where building ahead could run.
         const CalcWindow *waiting = main.calcWindows()->waitingWindow(CalcKind::Financier);

@@ -1,6 +1,7 @@
-// The work area for everybody: the menu entries' underlined letters, the
-// zoom keys remembered between runs, a window larger than the work area
-// reached by scrolling, names for screen readers, the program's icon.
+// The main window and its QMdiArea for everybody: the menu entries'
+// underlined letters, the zoom keys remembered between runs, a window larger
+// than the QMdiArea's viewport reached by scrolling, names for screen
+// readers, the program's icon.
 #include "app/shell/appicon.h"
 #include "app/frame/calcwindow.h"
 #include "app/shell/menukeys.h"
@@ -117,7 +118,7 @@ private slots:
             QCOMPARE(w->geometry(), base);
     }
 
-    void aWindowLargerThanTheWorkAreaScrolls()
+    void aWindowLargerThanTheViewportScrolls()
     {
         Kalmora main;
         QVERIFY(showMain(main, {800, 600}));
@@ -132,7 +133,7 @@ private slots:
         const QPoint bottom = window->mapTo(main.mdiArea()->viewport(), tabs.bottomLeft());
         QVERIFY2(main.mdiArea()->viewport()->rect().contains(bottom), "the bottom of the tab control in view");
         main.resize(800, 600);
-        main.setZoom(200);   // twice as large: wider and taller than the work area
+        main.setZoom(200);   // twice as large: wider and taller than the viewport
         QTRY_VERIFY(main.mdiArea()->horizontalScrollBar()->isVisible());
         QVERIFY(bar->isVisible());
         main.setZoom(100);
