@@ -164,24 +164,20 @@ int CalcWindow::outerWidthTwips() const
     return outer->width() * kTwipsPerPixel;
 }
 
+void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
+
 // The 65 bands painted one over the other on white, each horizontal band
 // across the outer width and each vertical one down as far (in the order
-// the design gives), kept as a QPixmap for the window's size, outer width
-// and device pixel ratio: a repaint copies the part exposed.
-const QPixmap &CalcWindow::background(qreal pixelRatio) const
+// the design gives), within `area`: a few solid fills, cheaper to redo at
+// each paint than a window-sized QPixmap is to keep for every window.
+void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 {
-    const int outer = outerWidthTwips();
-    const QSize pixels = size() * pixelRatio;
-    if (m_background.size() == pixels && m_backgroundOuterTwips == outer
-        && m_background.devicePixelRatio() == pixelRatio)
-        return m_background;
-    m_backgroundOuterTwips = outer;
-    m_background = QPixmap(pixels);
-    m_background.setDevicePixelRatio(pixelRatio);
-    m_background.fill(Qt::white);
-    QPainter painter(&m_background);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, Qt::white);
     painter.setPen(Qt::NoPen);
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    const int outer = outerWidthTwips();
     const bool verticalFirst = windowDesign(m_kind).gradient.verticalFirst;
     const qint64 band = bandSize(outer);
     for (int k = 0; k <= 64; ++k) {
@@ -192,16 +188,7 @@ const QPixmap &CalcWindow::background(qreal pixelRatio) const
         painter.fillRect(verticalFirst ? vertical : horizontal, colour);
         painter.fillRect(verticalFirst ? horizontal : vertical, colour);
     }
-    return m_background;
-}
-
-void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
-
-void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
-{
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-    painter.drawPixmap(QRectF(area), background(ratio), source);
+    painter.restore();
 }
 
 void CalcWindow::paintEvent(QPaintEvent *event)

@@ -73,13 +73,10 @@ private:
     void keepTabControlInView();
 
 
-    const QPixmap &background(qreal pixelRatio) const;
     void paintBackground(QPainter &painter, const QRect &area) const;
 
     CalcKind m_kind;
     TabControl *m_tabs;
-    mutable QPixmap m_background;
-    mutable int m_backgroundOuterTwips = -1;
     bool m_built = false;
     bool m_arrowKeys = false;   // the option buttons' and scroll bars' arrow keys installed
     QPointer<QWidget> m_firstInput;   // found ahead, for the first showing
