@@ -7,7 +7,6 @@
 #include "common/ui/zoom.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>

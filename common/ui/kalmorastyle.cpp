@@ -6,6 +6,10 @@
 
 namespace kalmora {
 
+namespace {
+
+// The focus mark around `rect`: a black line under white dots, one pixel
+// wide, seen on light and dark colours alike.
 void drawFocusMark(QPainter &painter, const QRect &rect)
 {
     if (rect.width() < 2 || rect.height() < 2)
@@ -22,6 +26,8 @@ void drawFocusMark(QPainter &painter, const QRect &rect)
     painter.drawRect(outline);
     painter.restore();
 }
+
+} // namespace
 
 void KalmoraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const

@@ -23,8 +23,4 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 };
 
-// The focus mark around `rect`: a black line under white dots, one pixel
-// wide, seen on light and dark colours alike.
-void drawFocusMark(QPainter &painter, const QRect &rect);
-
 } // namespace kalmora
