@@ -8,11 +8,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kalmora {
 
 CalcWindow::CalcWindow(CalcKind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
     const WindowDesign &design = windowDesign(kind);
+    for (int k = 0; k <= 64; ++k) {
+        const Rgb c = bandColour(kind, k);
+        m_bandColours[k] = QColor(c.red, c.green, c.blue);
+    }
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -166,27 +172,52 @@ int CalcWindow::outerWidthTwips() const
 
 void CalcWindow::paintBackground(QPainter &painter) const { paintBackground(painter, rect()); }
 
-// The 65 bands painted one over the other on white, each horizontal band
-// across the outer width and each vertical one down as far (in the order
-// the design gives), within `area`: a few solid fills, cheaper to redo at
-// each paint than a window-sized QPixmap is to keep for every window.
+// The 65 bands, each horizontal band across the outer width and each
+// vertical one down as far, painted in the order the design gives on white,
+// within `area`. Where the window lies within both (the usual case, a window
+// wider than tall), the band that shows at a point is the highest whose
+// strip covers it, so each band shows as an L around the top-left corner:
+// its row from the left edge to its own column, and its column from the top
+// down to its own row. Those pieces tile the window and are filled once
+// each, their edges at the same twips as their neighbours' so that the
+// raster engine rounds them alike, and only those that meet `area` are
+// filled. Elsewhere the strips are laid one over the other as the design
+// states them.
 void CalcWindow::paintBackground(QPainter &painter, const QRect &area) const
 {
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    painter.fillRect(area, Qt::white);
     painter.setPen(Qt::NoPen);
+    const qint64 outer = outerWidthTwips();
+    const qint64 band = bandSize(int(outer));
+    const qint64 bandsEnd = 65 * band;
+    const QRect twipsArea(area.topLeft() * kTwipsPerPixel, area.size() * kTwipsPerPixel);
+    const bool tiled = band > 0 && bandsEnd >= outer && twipsArea.right() < outer && twipsArea.bottom() < outer;
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    const int outer = outerWidthTwips();
-    const bool verticalFirst = windowDesign(m_kind).gradient.verticalFirst;
-    const qint64 band = bandSize(outer);
-    for (int k = 0; k <= 64; ++k) {
-        const Rgb c = bandColour(m_kind, k);
-        const QColor colour(c.red, c.green, c.blue);
-        const QRectF horizontal(0, qreal(k * band), qreal(outer), qreal(band));
-        const QRectF vertical(qreal(k * band), 0, qreal(band), qreal(outer));
-        painter.fillRect(verticalFirst ? vertical : horizontal, colour);
-        painter.fillRect(verticalFirst ? horizontal : vertical, colour);
+    if (tiled) {
+        // Only the bands whose pieces meet the area (a pixel shows a band its
+        // twips fall in): a small repaint fills a few.
+        const QRect &near = twipsArea;
+        const auto firstBand = [band](qint64 twips) { return int(std::clamp<qint64>(twips / band, 0, 64)); };
+        for (int k = firstBand(near.top()); k <= firstBand(near.bottom()); ++k) {
+            const qint64 top = k * band, bottom = std::min(top + band, outer);
+            if (near.left() < bottom)
+                painter.fillRect(QRectF(0, qreal(top), qreal(bottom), qreal(bottom - top)), m_bandColours[k]);
+        }
+        for (int k = firstBand(near.left()); k <= firstBand(near.right()); ++k) {
+            const qint64 left = k * band, right = std::min(left + band, outer);
+            if (near.top() < left)
+                painter.fillRect(QRectF(qreal(left), 0, qreal(right - left), qreal(left)), m_bandColours[k]);
+        }
+    } else {
+        painter.fillRect(QRectF(twipsArea), Qt::white);
+        const bool verticalFirst = windowDesign(m_kind).gradient.verticalFirst;
+        for (int k = 0; k <= 64 && band > 0; ++k) {
+            const QRectF horizontal(0, qreal(k * band), qreal(outer), qreal(band));
+            const QRectF vertical(qreal(k * band), 0, qreal(band), qreal(outer));
+            painter.fillRect(verticalFirst ? vertical : horizontal, m_bandColours[k]);
+            painter.fillRect(verticalFirst ? horizontal : vertical, m_bandColours[k]);
+        }
     }
     painter.restore();
 }

@@ -7,6 +7,7 @@
 #include "common/ui/zoom.h"
 
 #include <QColor>
+#include <array>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
@@ -81,6 +82,7 @@ private:
     QPointer<QWidget> m_firstInput;   // found ahead, for the first showing
     int m_firstInputTab = -1;
     int m_zoom = kSmallestZoom;
+    std::array<QColor, 65> m_bandColours;   // band k's colour, worked out once
     Zoom m_scaling;
 };
 

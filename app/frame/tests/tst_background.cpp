@@ -1,5 +1,5 @@
-// The background of the calculator windows, kept as a pixmap for the
-// window's size: every pixel shows the colour of the band its point falls in
+// The background of the calculator windows, painted at each paint event:
+// every pixel shows the colour of the band its point falls in
 // (the square rings around the top-left corner), white beyond band 64, at
 // any size and pixel ratio, and a repaint of part of the window matches the
 // whole there.
@@ -123,7 +123,7 @@ private slots:
         window->resize(inner);
         const QImage first = painted(*window, ratio);
         QCOMPARE(wrongPixel(first, *window, kind), QString());
-        // Painted again after a resize and back: the pixmap follows the size.
+        // Painted again after a resize and back: the bands follow the size.
         window->resize(inner / 2);
         QCOMPARE(wrongPixel(painted(*window, ratio), *window, kind), QString());
         window->resize(inner);
@@ -154,6 +154,32 @@ private slots:
         image.fill(Qt::black);
         window->render(&image, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
         QCOMPARE(image.copy(part), whole.copy(part));
+    }
+
+    // Small repaints on the bands' edges, where a pixel's colour depends on
+    // how the edge was rounded: on the diagonal and along both sides.
+    void smallPartsOnTheBandsEdges()
+    {
+        QWidget frame;
+        frame.resize(800, 560);
+        auto *window = new CalcWindow(CalcKind::Bancaire, &frame);
+        window->resize(792, 530);
+        frame.show();
+        const QImage whole = painted(*window, 1.0);
+        const int band = bandSize(window->outerWidthTwips());
+        for (int k = 1; k <= 64; ++k) {
+            const int edge = k * band / kTwipsPerPixel;
+            for (const QPoint corner : {QPoint(edge - 1, edge - 1), QPoint(edge - 1, 3), QPoint(3, edge - 1)}) {
+                const QRect part = QRect(corner, QSize(2, 2)) & window->rect();
+                if (part.isEmpty())
+                    continue;
+                QImage image(window->size(), QImage::Format_RGB32);
+                image.fill(Qt::black);
+                window->render(&image, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+                QVERIFY2(image.copy(part) == whole.copy(part),
+                         qPrintable(QStringLiteral("band %1 at %2, %3").arg(k).arg(part.x()).arg(part.y())));
+            }
+        }
     }
 };
 
