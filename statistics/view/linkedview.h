@@ -44,7 +44,8 @@ public:
     QImage picture() const;
 
     // "Ouvrir" and "Modifier": hands the workbook to the desktop, or says in
-    // an error box that it is not in the documents folder.
+    // an error box why it cannot: not in the documents folder, something
+    // else in its place, not readable, or no program on the desktop for it.
     void openWorkbook();
 
 protected:
@@ -76,9 +77,26 @@ LinkedView *addLinkedView(QWidget *page, LinkedWorkbook workbook);
 
 // Where the views look for the workbooks: the user's documents folder.
 QString documentsFolder();
+// The user's documents folder, one that exists: the XDG documents folder,
+// or the home folder when it has none. The home folder is HOME's, or the
+// account's own when HOME is unset, empty or not a folder.
+QString userDocumentsFolder();
 // For the tests: the views look for the workbooks in `folder` instead, and
 // never make fresh pictures.
 void useDocumentsFolder(const QString &folder);
+
+// What stands at a workbook's path, as far as the program can tell without
+// reading it.
+enum class WorkbookPlace {
+    Workbook,     // a file the user may read
+    Missing,      // nothing
+    Folder,
+    OtherFile,    // a named pipe, a socket, a device
+    LinkLoop,     // a symbolic link that leads back to itself
+    BrokenLink,   // a symbolic link to nothing
+    Unreadable,   // a file, or a folder on the way, the user may not read
+};
+WorkbookPlace workbookPlace(const QString &path);
 
 // A fresh picture is due when the document exists, is newer than the
 // picture shown, and a program is there to make it.
