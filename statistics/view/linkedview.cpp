@@ -1,4 +1,5 @@
 #include "statistics/view/linkedview.h"
+#include "statistics/view/sessionprocess.h"
 #include "statistics/view/shrinktofit.h"
 
 #include "common/ui/fields.h"
@@ -51,6 +52,7 @@ const Design &design(LinkedWorkbook workbook)
 
 struct Settings {
     QString folder;          // empty: the user's documents folder
+    QString converter;       // empty: LibreOffice, looked for on the PATH
     bool refreshes = true;
 };
 Settings &settings()
@@ -83,6 +85,8 @@ const QImage &storedPicture(LinkedWorkbook workbook)
 
 QString pictureProgram()
 {
+    if (!settings().converter.isEmpty())
+        return settings().converter;
     for (const char *name : {"soffice", "libreoffice"}) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
@@ -168,6 +172,12 @@ void useDocumentsFolder(const QString &folder)
     settings().refreshes = false;
 }
 
+void useConverter(const QString &program)
+{
+    settings().converter = program;
+    settings().refreshes = true;
+}
+
 // stat() tells a loop of links (ELOOP) from a link to nothing (ENOENT),
 // which QFileInfo does not.
 WorkbookPlace workbookPlace(const QString &path)
@@ -220,17 +230,20 @@ void LinkedView::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    // Nobody sees a picture on the offscreen platform of the tests.
-    if (settings().refreshes && QGuiApplication::platformName() != u"offscreen")
+    // Nobody sees a picture on the offscreen platform of the tests, unless
+    // they bring a converter of their own.
+    if (settings().refreshes
+        && (!settings().converter.isEmpty() || QGuiApplication::platformName() != u"offscreen"))
         QTimer::singleShot(0, this, &LinkedView::refreshPicture);
 }
 
+// LibreOffice and all it started end before the temporary folder they write
+// into is removed (m_folder goes after this body).
 LinkedView::~LinkedView()
 {
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(1000);
+        m_process->endGroup();
     }
 }
 
@@ -310,7 +323,7 @@ void LinkedView::refreshPicture()
         m_folder.reset();
         return;
     }
-    m_process = new QProcess(this);
+    m_process = new SessionProcess(this);
     m_process->setProgram(program);
     m_process->setArguments(pictureArguments(document.absoluteFilePath(), m_folder->path()));
     m_process->setStandardInputFile(QProcess::nullDevice());

@@ -7,7 +7,8 @@
 // The picture shown is the one stored with the program, made from the
 // sample workbook. When the user's workbook is newer than the picture and
 // LibreOffice is installed, a fresh picture is made from it in the
-// background and shown when ready.
+// background, in a temporary folder, and shown when ready; closing the
+// window ends LibreOffice and all it started, and removes the folder.
 #pragma once
 
 #include <QDateTime>
@@ -18,10 +19,11 @@
 #include <QStringList>
 #include <memory>
 
-class QProcess;
 class QTemporaryDir;
 
 namespace kalmora::statistics {
+
+class SessionProcess;
 
 enum class LinkedWorkbook {
     TableauxStatistiques,   // tab "Tableaux" of the statistics window
@@ -64,7 +66,7 @@ private:
     QDateTime m_pictureTime;
     QPixmap m_scaled;   // the picture at the size it is shown, kept for repaints
     qint64 m_scaledFrom = 0;
-    QProcess *m_process = nullptr;
+    SessionProcess *m_process = nullptr;
     bool m_shown = false;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
@@ -84,6 +86,9 @@ QString userDocumentsFolder();
 // For the tests: the views look for the workbooks in `folder` instead, and
 // never make fresh pictures.
 void useDocumentsFolder(const QString &folder);
+// For the tests: the views make their fresh pictures with `program`, given
+// LibreOffice's arguments, on any platform, offscreen included.
+void useConverter(const QString &program);
 
 // What stands at a workbook's path, as far as the program can tell without
 // reading it.
