@@ -1,5 +1,6 @@
 // The menu bar from the keyboard: the entry F10 or a lone Alt reaches is
-// drawn highlighted, as an open entry is, and Escape gives the focus back.
+// drawn highlighted, as an open entry is, and Escape gives the focus back to
+// the field that had it.
 #include "app/shell/kalmora.h"
 #include "app/shell/calcwindows.h"
 
@@ -28,6 +29,9 @@ private slots:
         Kalmora main;
         main.calcWindows()->setBuildingAhead(false);
         QVERIFY(showMain(main));
+        openByMenu(main, CalcKind::Commercial);
+        QWidget *field = QApplication::focusWidget();
+        QVERIFY(field);
         QWindow *window = main.windowHandle();
         QMenuBar *bar = main.menuBar();
         QAction *first = bar->actions().constFirst();
@@ -43,7 +47,8 @@ private slots:
         QCOMPARE(bar->activeAction(), first);
         QVERIFY(bar->grab(entry).toImage() != plain);
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!bar->hasFocus());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(bar->activeAction(), nullptr);
         QCOMPARE(bar->grab(entry).toImage(), plain);
     }
 };
