@@ -281,6 +281,11 @@ private slots:
         QWidget *text1 = p.find("Text1");
         const QRect maskPlace = mask->geometry(), framePlace = side->geometry(), textPlace = text1->geometry();
         const int maskFont = QFontInfo(mask->font()).pixelSize(), textFont = QFontInfo(text1->font()).pixelSize();
+        // A field placed on a captioned panel moves and grows with it.
+        auto *panel = new QLabel(QStringLiteral("Cinq placements"), p.page);
+        place(panel, QStringLiteral("Panel1"), 300, 6200, 6000, 900);
+        QWidget *onPanel = maskedBox(panel, QStringLiteral("MaskEdBox2"), QStringLiteral("### F"), 100, 300, 1000, 255);
+        const QRect onPanelPlace = onPanel->geometry();
         Zoom zoom;
         zoom.record(&p.window);
         zoom.apply(2.0);
@@ -289,6 +294,7 @@ private slots:
         QCOMPARE(text1->geometry(), QRect(textPlace.topLeft() * 2, textPlace.size() * 2));
         QCOMPARE(QFontInfo(mask->font()).pixelSize(), maskFont * 2);
         QCOMPARE(QFontInfo(text1->font()).pixelSize(), textFont * 2);
+        QCOMPARE(onPanel->geometry(), QRect(onPanelPlace.topLeft() * 2, onPanelPlace.size() * 2));
         QCOMPARE(p.tabs->size(), p.window.size() * 2);
         zoom.apply(1.0);
         QCOMPARE(mask->geometry(), maskPlace);
