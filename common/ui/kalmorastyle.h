@@ -16,6 +16,10 @@ public:
     // PE_FrameFocusRect: the focus mark below.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    // CE_MenuBarItem: the entry the keyboard is on (F10, a lone Alt, the
+    // arrows) is drawn highlighted, as the open entry is.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     // A scroll bar that has the focus shows the focus mark on its thumb.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
