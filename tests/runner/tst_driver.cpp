@@ -324,6 +324,7 @@ private:
         const ScenarioFile file = parseScenarioText(QStringLiteral("fixture.scn"), "case \"c\"\n" + lines + "\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         m_recorder.reset();
+        const CaseSettings settings;
         Kalmora main;
         main.resize(800, 600);
         main.show();
