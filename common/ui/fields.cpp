@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
@@ -330,8 +331,21 @@ void ListBox::setCounter(bool counter)
         setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBox::verticalScrollBarActionTriggered,
+                Qt::UniqueConnection);
         fillWithItems();
     }
+}
+
+// QScrollBar::actionTriggered comes with the slider already at its new
+// position, which counts whole items (ScrollPerItem): that item is chosen.
+void ListBox::verticalScrollBarActionTriggered(int action)
+{
+    const int row = verticalScrollBar()->sliderPosition();
+    if (!m_counter || action == QAbstractSlider::SliderNoAction || row < 0 || row >= count())
+        return;
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    emit clicked();
 }
 
 // Each item of a counter as high as the box shows.
