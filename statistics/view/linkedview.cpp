@@ -94,6 +94,8 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString samplesFolder() { return QString::fromUtf8(KALMORA_SAMPLES_FOLDER); }
+
 void useDocumentsFolder(const QString &folder)
 {
     settings().folder = folder;
@@ -151,8 +153,12 @@ QString LinkedView::documentPath() const { return QDir(documentsFolder()).filePa
 void LinkedView::openWorkbook()
 {
     if (!QFileInfo(documentPath()).isFile()) {
-        errorBox(QStringLiteral("Le classeur «%1» est introuvable dans le dossier «%2».")
-                     .arg(fileName(), QDir::toNativeSeparators(documentsFolder())));
+        const QString documents = QDir::toNativeSeparators(documentsFolder());
+        errorBox(joinLines({QStringLiteral("Le classeur «%1» est introuvable dans le dossier «%2».")
+                                .arg(fileName(), documents),
+                            QStringLiteral("Un exemple de ce classeur est installé dans le dossier «%1» : "
+                                           "copiez-le dans le dossier «%2».")
+                                .arg(QDir::toNativeSeparators(samplesFolder()), documents)}));
         return;
     }
     openDocument(documentPath());

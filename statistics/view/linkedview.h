@@ -76,6 +76,8 @@ LinkedView *addLinkedView(QWidget *page, LinkedWorkbook workbook);
 
 // Where the views look for the workbooks: the user's documents folder.
 QString documentsFolder();
+// Where the sample workbooks are installed (share/kalmora under the prefix).
+QString samplesFolder();
 // For the tests: the views look for the workbooks in `folder` instead, and
 // never make fresh pictures.
 void useDocumentsFolder(const QString &folder);
