@@ -315,6 +315,8 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, &ListBox::clicked);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBox::verticalScrollBarActionTriggered);
+    connect(this, &QObject::objectNameChanged, this, &ListBox::nameArrows);
 }
 
 QString ListBox::selectedText() const
@@ -331,10 +333,15 @@ void ListBox::setCounter(bool counter)
         setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBox::verticalScrollBarActionTriggered,
-                Qt::UniqueConnection);
+        nameArrows();
         fillWithItems();
     }
+}
+
+void ListBox::nameArrows()
+{
+    if (m_counter)
+        verticalScrollBar()->setObjectName(objectName() + QStringLiteral(".arrows"));
 }
 
 // QScrollBar::actionTriggered comes with the slider already at its new

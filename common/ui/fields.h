@@ -104,7 +104,8 @@ private:
 // fills the box, and the chosen item shows as chosen only while the counter
 // has the focus (no item is chosen until one is clicked). Stepping a counter
 // with its scroll bar - arrows, track, thumb or wheel - chooses the item it
-// comes to and clicks it, as the keyboard's arrows do.
+// comes to and clicks it, as the keyboard's arrows do. The counter's scroll
+// bar is named after it, "List1.arrows" for the counter "List1".
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -122,6 +123,7 @@ protected:
 private:
     void fillWithItems();
     void verticalScrollBarActionTriggered(int action);
+    void nameArrows();
     bool m_counter = false;
 };
 
