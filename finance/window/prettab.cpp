@@ -258,8 +258,7 @@ void PretTab::label26Click()
         QStringLiteral("Veuillez tapez la date d'entrée. Format : 1/1/96 ou 01/01/1996 ou 01 janvier 1996. "
                        "Résultat : 01 janvier 1996."));
     const std::optional<QDate> date = readDate(answer);
-    if (!readable(answer, date.has_value(),
-                  kUnreadableDate))
+    if (!readable(answer, date.has_value(), kUnreadableDate))
         return;
     entryDate = *date;
     Label39->setText(formatDate(entryDate, QStringLiteral("dd mmmm yyyy")));
