@@ -273,6 +273,21 @@ bool isNumeric(const QString &text)
     return regionalRead(text).has_value();
 }
 
+namespace {
+
+QString withDecimalComma(const QString &text)
+{
+    if (text.count(u'.') != 1 || text.contains(u','))
+        return text;
+    return QString(text).replace(u'.', u',');
+}
+
+} // namespace
+
+std::optional<double> answerRead(const QString &text) { return regionalRead(withDecimalComma(text)); }
+
+std::optional<Money> answerReadMoney(const QString &text) { return regionalReadMoney(withDecimalComma(text)); }
+
 double maskedAmountReading(const QString &digits, int divisor)
 {
     // Characters other than 0-9 (none in a well-formed mask) are ignored.

@@ -29,6 +29,13 @@ std::optional<std::int16_t> regionalReadInteger(const QString &text);
 std::optional<std::int32_t> regionalReadLong(const QString &text);
 bool isNumeric(const QString &text);
 
+// The answer typed into an input box: the regional reading, except that a
+// text with one point "." and no comma takes the point for the decimal
+// comma, as a keypad's decimal key or an English habit writes it ("9.5"
+// reads as 9,5). Masked fields and text fields keep the regional reading.
+std::optional<double> answerRead(const QString &text);
+std::optional<Money> answerReadMoney(const QString &text);   // nullopt also on overflow
+
 // The typed digits of a masked field, taken as one whole number and divided
 // by `divisor` (100 for two-decimal masks, 1000 for three). An empty digit
 // string reads as zero.

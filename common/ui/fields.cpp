@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
@@ -314,6 +315,8 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, &ListBox::clicked);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListBox::verticalScrollBarActionTriggered);
+    connect(this, &QObject::objectNameChanged, this, &ListBox::nameArrows);
 }
 
 QString ListBox::selectedText() const
@@ -330,8 +333,26 @@ void ListBox::setCounter(bool counter)
         setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        nameArrows();
         fillWithItems();
     }
+}
+
+void ListBox::nameArrows()
+{
+    if (m_counter)
+        verticalScrollBar()->setObjectName(objectName() + QStringLiteral(".arrows"));
+}
+
+// QScrollBar::actionTriggered comes with the slider already at its new
+// position, which counts whole items (ScrollPerItem): that item is chosen.
+void ListBox::verticalScrollBarActionTriggered(int action)
+{
+    const int row = verticalScrollBar()->sliderPosition();
+    if (!m_counter || action == QAbstractSlider::SliderNoAction || row < 0 || row >= count())
+        return;
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    emit clicked();
 }
 
 // Each item of a counter as high as the box shows.

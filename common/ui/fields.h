@@ -102,7 +102,10 @@ private:
 // already selected) and when the selection moves by keyboard. A counter is a
 // list box one item high whose arrows step through the items: each item
 // fills the box, and the chosen item shows as chosen only while the counter
-// has the focus (no item is chosen until one is clicked).
+// has the focus (no item is chosen until one is clicked). Stepping a counter
+// with its scroll bar - arrows, track, thumb or wheel - chooses the item it
+// comes to and clicks it, as the keyboard's arrows do. The counter's scroll
+// bar is named after it, "List1.arrows" for the counter "List1".
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -119,6 +122,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 private:
     void fillWithItems();
+    void verticalScrollBarActionTriggered(int action);
+    void nameArrows();
     bool m_counter = false;
 };
 

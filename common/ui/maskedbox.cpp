@@ -2,6 +2,7 @@
 #include "common/core/readers.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -226,6 +227,13 @@ void MaskEdBox::moveCaret(Qt::Key key)
         to = slot >= 0 ? m_slots.at(slot) : end;
     }
     setCursorPosition(to);
+}
+
+void MaskEdBox::mousePressEvent(QMouseEvent *event)
+{
+    FittedLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText() && cursorPosition() > typingPosition())
+        setCursorPosition(typingPosition());
 }
 
 void MaskEdBox::keyPressEvent(QKeyEvent *event)

@@ -61,6 +61,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A click past the last filled slot - on an empty slot, a trailing
+    // literal or the blank right part of a field wider than its mask - puts
+    // the caret just after that slot, where the next digit goes.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     class SlotValidator;

@@ -24,6 +24,14 @@ constexpr int kDateColumnTwips = 1200;
 // The largest first answer taken: fourteen digits before the decimal comma.
 const Money kLargestAmount = Money::fromRaw(99'999'999'999'999 * 10'000LL);
 
+// The warnings for an answer that cannot be read, each with the format its
+// input box asks for.
+const QString kUnreadableAmount = QStringLiteral("Vous devez taper un montant en chiffres. Format : 9999999999,99.");
+const QString kUnreadableYears = QStringLiteral("Vous devez taper un nombre d'années en chiffres. Format : 1 à 99.");
+const QString kUnreadableRate = QStringLiteral("Vous devez taper un taux en chiffres. Format : 1,00 à 99,99.");
+const QString kUnreadableDate = QStringLiteral(
+    "Vous devez taper une date qui existe. Format : 1/1/96 ou 01/01/1996 ou 01 janvier 1996.");
+
 const QString kHeadings[6] = {QStringLiteral("Périodes"), QStringLiteral(" Bases"), QStringLiteral(" Intérêts"),
                               QStringLiteral(" Amortissements"), QStringLiteral(" Capitaux"),
                               QStringLiteral("Mois")};
@@ -164,25 +172,36 @@ void PretTab::createControls(QWidget *f)
         w->setEnabled(false);
 }
 
+// An answer that cannot be read changes nothing: the warning box says what
+// is expected. An empty answer is the Cancel button's, and says nothing.
+bool PretTab::readable(const QString &answer, bool read, const QString &warning)
+{
+    if (!read && !answer.trimmed().isEmpty())
+        messageBox(warning, IconCritical, kWarningTitle);
+    return read;
+}
+
 void PretTab::label2Click()
 {
     messageBox(QStringLiteral("Veuillez taper un nombre supérieur à 0 et inférieur à 15 chiffres avant la décimale."),
                IconCritical, kWarningTitle);
-    std::optional<Money> amount = regionalReadMoney(inputBox(joinLines(
+    QString answer = inputBox(joinLines(
         {QStringLiteral("Tapez le montant de l'emprunt. Format : 9999999999,99."), QString(),
          QStringLiteral("N'OMETTEZ PAS LA VIRGULE."), QStringLiteral("Nombre rond, pas de virgule."), QString(),
-         QStringLiteral("Résultat : 9 999 999 999,99 F.")})));
-    if (!amount)
-        return;   // cancelled or not a number: nothing changes
-    if (*amount <= Money() || *amount > kLargestAmount) {
+         QStringLiteral("Résultat : 9 999 999 999,99 F.")}));
+    std::optional<Money> amount = answerReadMoney(answer);
+    const bool beyondMoney = !amount && answerRead(answer);   // a number, too large for a money value
+    if (!beyondMoney && !readable(answer, amount.has_value(), kUnreadableAmount))
+        return;
+    if (beyondMoney || *amount <= Money() || *amount > kLargestAmount) {
         messageBox(QStringLiteral("Vous devez taper un nombre supérieur à 0 et inférieur à 15 chiffres avant la "
                                   "décimale."),
                    IconCritical, kErrorTitle);
-        amount = regionalReadMoney(inputBox(joinLines({QStringLiteral("Tapez le montant de l'emprunt. Format : "
-                                                                      "9999999999,99."),
-                                                       QStringLiteral("N'omettez pas la virgule."),
-                                                       QStringLiteral("Résultat : 9 999 999 999,99 F.")})));
-        if (!amount)
+        answer = inputBox(joinLines({QStringLiteral("Tapez le montant de l'emprunt. Format : 9999999999,99."),
+                                     QStringLiteral("N'omettez pas la virgule."),
+                                     QStringLiteral("Résultat : 9 999 999 999,99 F.")}));
+        amount = answerReadMoney(answer);
+        if (!readable(answer, amount.has_value(), kUnreadableAmount))
             return;
     }
     loanAmount = *amount;
@@ -190,13 +209,15 @@ void PretTab::label2Click()
     Label23->setEnabled(true);
     SSCommand1->setEnabled(false);
     clearLoanGrid(*Grid3);
+    clearResults();   // they belonged to the table just blanked
 }
 
 void PretTab::label23Click()
 {
-    const std::optional<double> years = regionalRead(inputBox(QStringLiteral(
-        "Veuillez tapez le nombre d'années retenues. Format : 1 à 99. Résultat : 1 ans à 99 ans.")));
-    if (!years)
+    const QString answer = inputBox(QStringLiteral(
+        "Veuillez tapez le nombre d'années retenues. Format : 1 à 99. Résultat : 1 ans à 99 ans."));
+    const std::optional<double> years = answerRead(answer);
+    if (!readable(answer, years.has_value(), kUnreadableYears))
         return;
     // Beyond the stated format the months and their caption make no sense
     // (and would not fit it): the box says so and nothing changes.
@@ -214,9 +235,10 @@ void PretTab::label23Click()
 
 void PretTab::label25Click()
 {
-    const std::optional<double> percent = regionalRead(inputBox(QStringLiteral(
-        "Veuillez tapez le taux effectif. Format : 1,00 à 99,99. Résultat : 1,00 % à 99,99 %.")));
-    if (!percent)
+    const QString answer = inputBox(QStringLiteral(
+        "Veuillez tapez le taux effectif. Format : 1,00 à 99,99. Résultat : 1,00 % à 99,99 %."));
+    const std::optional<double> percent = answerRead(answer);
+    if (!readable(answer, percent.has_value(), kUnreadableRate))
         return;
     if (!(*percent >= 0 && *percent < 100)) {
         messageBox(QStringLiteral("Vous devez taper un taux positif, 99,99 % au plus."), IconCritical, kErrorTitle);
@@ -232,10 +254,11 @@ void PretTab::label25Click()
 
 void PretTab::label26Click()
 {
-    const std::optional<QDate> date = readDate(inputBox(
+    const QString answer = inputBox(
         QStringLiteral("Veuillez tapez la date d'entrée. Format : 1/1/96 ou 01/01/1996 ou 01 janvier 1996. "
-                       "Résultat : 01 janvier 1996.")));
-    if (!date)
+                       "Résultat : 01 janvier 1996."));
+    const std::optional<QDate> date = readDate(answer);
+    if (!readable(answer, date.has_value(), kUnreadableDate))
         return;
     entryDate = *date;
     Label39->setText(formatDate(entryDate, QStringLiteral("dd mmmm yyyy")));
@@ -257,12 +280,10 @@ void PretTab::ssCommand1Click()
         if (payment)
             rows = loanRows(loanAmount, loanRate, *payment, int(loanMonths), entryDate);
     });
-    if (!fits)
-        return;
-    if (!payment) {
-        // No payment for these months and rate: no results and no table.
-        for (ClickLabel *result : {Label34, Label33, Label38})
-            result->clear();
+    if (!payment || !fits) {
+        // No payment for these months and rate, or one too large: no results
+        // and no table.
+        clearResults();
         return;
     }
     monthlyPayment = payment->payment;
@@ -277,6 +298,12 @@ void PretTab::ssCommand1Click()
     Grid3->setFocus(Qt::OtherFocusReason);
     for (QWidget *w : std::initializer_list<QWidget *>{Label23, Label25, Label26, SSCommand1})
         w->setEnabled(false);
+}
+
+void PretTab::clearResults()
+{
+    for (ClickLabel *result : {Label34, Label33, Label38})
+        result->clear();
 }
 
 void clearLoanGrid(TableGrid &grid) { blankTable(grid, 1, 0); }

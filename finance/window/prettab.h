@@ -32,6 +32,11 @@ public:
 
 private:
     void createControls(QWidget *frame);
+    // False when `answer` was not `read`; unless it is empty (cancelled),
+    // the warning box shows `warning`, which names the format expected.
+    static bool readable(const QString &answer, bool read, const QString &warning);
+    // Empties the payment, the total and the cost.
+    void clearResults();
 
     // The tab's own values, zero until set.
     Money loanAmount;

@@ -166,6 +166,8 @@ QString userDocumentsFolder()
     return QDir::rootPath();
 }
 
+QString samplesFolder() { return QString::fromUtf8(KALMORA_SAMPLES_FOLDER); }
+
 void useDocumentsFolder(const QString &folder)
 {
     settings().folder = folder;
@@ -259,8 +261,12 @@ void LinkedView::openWorkbook()
         return;
     }
     if (!QFileInfo(documentPath()).isFile()) {
-        errorBox(QStringLiteral("Le classeur «%1» est introuvable dans le dossier «%2».")
-                     .arg(fileName(), QDir::toNativeSeparators(documentsFolder())));
+        const QString documents = QDir::toNativeSeparators(documentsFolder());
+        errorBox(joinLines({QStringLiteral("Le classeur «%1» est introuvable dans le dossier «%2».")
+                                .arg(fileName(), documents),
+                            QStringLiteral("Un exemple de ce classeur est installé dans le dossier «%1» : "
+                                           "copiez-le dans le dossier «%2».")
+                                .arg(QDir::toNativeSeparators(samplesFolder()), documents)}));
         return;
     }
     // QDesktopServices::openUrl fails when the desktop has no program to

@@ -83,6 +83,8 @@ QString documentsFolder();
 // or the home folder when it has none. The home folder is HOME's, or the
 // account's own when HOME is unset, empty or not a folder.
 QString userDocumentsFolder();
+// Where the sample workbooks are installed (share/kalmora under the prefix).
+QString samplesFolder();
 // For the tests: the views look for the workbooks in `folder` instead, and
 // never make fresh pictures.
 void useDocumentsFolder(const QString &folder);

@@ -254,7 +254,10 @@ void ProgressionTab::resultLabelClick(Calculation calculation)
     const std::optional<ProgressionResult> result =
         calculate(m_design.progression, calculation, m_window.state().values);
     if (!result) {
+        // As after a result, no option stays chosen: clicking the same one
+        // again starts afresh.
         errorBox(QStringLiteral("Calcul impossible avec ces valeurs."));
+        clearOption(calculation);
         return;
     }
     showResult(calculation, *result);

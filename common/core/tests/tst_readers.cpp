@@ -23,6 +23,8 @@ private slots:
     void regionalReadInteger();
     void regionalReadLong_data();
     void regionalReadLong();
+    void answerRead_data();
+    void answerRead();
     void maskedAmountReading_data();
     void maskedAmountReading();
     void maskedMoneyReading_data();
@@ -198,6 +200,42 @@ void TestReaders::regionalReadLong()
     QCOMPARE(v.has_value(), valid);
     if (valid)
         QCOMPARE(qint64(*v), expected);
+}
+
+// An input box's answer: a lone point is the decimal comma; anything the
+// regional reading refuses otherwise stays refused.
+void TestReaders::answerRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("decimal point: 9.5") << "9.5" << true << 9.5;
+    QTest::newRow("decimal comma still: 9,5") << "9,5" << true << 9.5;
+    QTest::newRow("point with space thousands: 1 234.56") << "1 234.56" << true << 1234.56;
+    QTest::newRow("point without leading zero: .5") << ".5" << true << 0.5;
+    QTest::newRow("whole number") << "100000" << true << 100000.0;
+    QTest::newRow("two points: 1.000.000") << "1.000.000" << false << 0.0;
+    QTest::newRow("point and comma: 1.234,5") << "1.234,5" << false << 0.0;
+    QTest::newRow("words: cent mille") << "cent mille" << false << 0.0;
+    QTest::newRow("point alone") << "." << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TestReaders::answerRead()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, expected);
+
+    const std::optional<double> v = kalmora::answerRead(text);
+    QCOMPARE(v.has_value(), readable);
+    const std::optional<Money> m = kalmora::answerReadMoney(text);
+    QCOMPARE(m.has_value(), readable);
+    if (readable) {
+        QCOMPARE(*v, expected);
+        QCOMPARE(*m, Money::fromNumber(expected));
+    }
 }
 
 void TestReaders::maskedAmountReading_data()

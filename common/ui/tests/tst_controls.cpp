@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -254,6 +255,37 @@ private slots:
         QTest::keyClick(counter, Qt::Key_Up);
         QCOMPARE(counter->selectedText(), QStringLiteral("1"));
         QCOMPARE(clicks.count(), 3);
+    }
+
+    // The counter's own arrows are those of its QScrollBar: a step there
+    // chooses the item the counter comes to and clicks it, once.
+    void aCounterStepsByItsArrows_data()
+    {
+        QTest::addColumn<QList<int>>("actions");
+        QTest::addColumn<QString>("chosen");
+        const int down = QAbstractSlider::SliderSingleStepAdd, up = QAbstractSlider::SliderSingleStepSub;
+        QTest::newRow("down arrow: the second item") << QList<int>{down} << "2";
+        QTest::newRow("down, down, up: the second item") << QList<int>{down, down, up} << "2";
+        QTest::newRow("down past the last item stays on it") << QList<int>{down, down, down} << "3";
+        QTest::newRow("up on the first item takes it") << QList<int>{up} << "1";
+        QTest::newRow("page down") << QList<int>{int(QAbstractSlider::SliderPageStepAdd)} << "2";
+    }
+    void aCounterStepsByItsArrows()
+    {
+        QFETCH(QList<int>, actions);
+        QFETCH(QString, chosen);
+        QWidget page;
+        ListBox *counter = listBox(&page, QStringLiteral("List1"), 0, 0, 555, 270);
+        counter->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        counter->setCounter(true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy clicks(counter, &ListBox::clicked);
+        for (int action : actions)
+            counter->verticalScrollBar()->triggerAction(QAbstractSlider::SliderAction(action));
+        QCOMPARE(counter->selectedText(), chosen);
+        QCOMPARE(counter->visualItemRect(counter->currentItem()).top(), 0);   // the chosen item is the one shown
+        QCOMPARE(clicks.count(), actions.size());
     }
 
     // On the olive page of the bank window, the frame's border is a dark line

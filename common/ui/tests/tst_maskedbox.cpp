@@ -156,6 +156,38 @@ private slots:
         QCOMPARE(spy.count(), changes);
     }
 
+    // Where a click puts the caret, seen by the digit typed after it: at
+    // `clickAt` (-1: the blank part right of the text) in a field wider
+    // than its mask holding `typed`.
+    void clickThenType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("clickAt");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty field, blank right part: the first slot") << "" << -1 << "5_,__ %";
+        QTest::newRow("blank right part: after the last filled slot") << "12" << -1 << "12,5_ %";
+        QTest::newRow("on the percent sign") << "12" << 6 << "12,5_ %";
+        QTest::newRow("on an empty slot past the next one") << "12" << 4 << "12,5_ %";
+        QTest::newRow("full field, blank right part: digits refused") << "1234" << -1 << "12,34 %";
+        QTest::newRow("on a filled slot: overwrites it") << "123" << 1 << "15,3_ %";
+    }
+    void clickThenType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, clickAt);
+        QFETCH(QString, shown);
+        MaskEdBox box(QStringLiteral("##,## %"));
+        box.resize(200, 24);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClicks(&box, typed);
+        const QPoint at = clickAt < 0 ? QPoint(box.width() - 4, box.height() / 2) : pointAt(box, clickAt);
+        QVERIFY(at.x() >= 0);
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClick(&box, Qt::Key_5);
+        QCOMPARE(box.text(), shown);
+    }
+
     void pasting_data()
     {
         QTest::addColumn<QString>("pasted");

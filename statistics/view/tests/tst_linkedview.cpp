@@ -116,7 +116,10 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("document");   // handed to the desktop, or none
         QTest::addColumn<QString>("message");    // the error box, or none
-        const QString missing = QStringLiteral("48| Erreur.|Le classeur «%1» est introuvable dans le dossier «%2».");
+        // The box names the folder of the installed samples as well.
+        const QString missing = QStringLiteral("48| Erreur.|Le classeur «%1» est introuvable dans le dossier «%2»."
+                                               "\r\nUn exemple de ce classeur est installé dans le dossier «%3» : "
+                                               "copiez-le dans le dossier «%2».");
         for (const char *command : {"Ouvrir", "Modifier"}) {
             QTest::addRow("%s Tableaux statistiques", command)
                 << Tableaux << command << true << "Tableaux statistiques.xls" << "";
@@ -124,9 +127,9 @@ private slots:
                 << Pensions << command << true << "Pensions alimentaires.xls" << "";
         }
         QTest::newRow("Tableaux statistiques missing")
-            << Tableaux << "Ouvrir" << false << "" << missing.arg("Tableaux statistiques.xls", m_documents.path());
+            << Tableaux << "Ouvrir" << false << "" << missing.arg("Tableaux statistiques.xls", m_documents.path(), samplesFolder());
         QTest::newRow("Pensions alimentaires missing")
-            << Pensions << "Modifier" << false << "" << missing.arg("Pensions alimentaires.xls", m_documents.path());
+            << Pensions << "Modifier" << false << "" << missing.arg("Pensions alimentaires.xls", m_documents.path(), samplesFolder());
     }
     void rightClick()
     {
