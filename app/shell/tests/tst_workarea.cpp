@@ -1,7 +1,7 @@
 // The main window and its QMdiArea for everybody: the menu entries'
-// underlined letters, the zoom keys remembered between runs, a window larger
-// than the work area reached by scrolling, the wheel and the focus, names
-// for screen readers, the program's icon.
+// underlined letters, the zoom keys remembered between runs and the zoom
+// that fits, a window larger than the work area reached by scrolling, the
+// wheel and the focus, names for screen readers, the program's icon.
 #include "app/shell/appicon.h"
 #include "app/frame/calcwindow.h"
 #include "app/shell/menukeys.h"
@@ -102,6 +102,66 @@ private slots:
         next.openCalculator(CalcKind::Commercial);
         QCOMPARE(control(next, CalcKind::Commercial, "MaskEdBox1")->geometry(),
                  QRect(base.topLeft() * 3 / 2, base.size() * 3 / 2));
+        QSettings().clear();
+    }
+
+    // With no zoom saved, the zoom is the largest step at which the largest
+    // window (785 × 529 pixels at 100 %) shows whole in the work area, the
+    // QMdiArea's viewport, and follows it; a key that steps the zoom fixes
+    // it and saves it, Ctrl+0 goes back to the fit and forgets the saved one.
+    void theZoomThatFitsFollowsTheWorkAreaUntilOneIsChosen()
+    {
+        QSettings().clear();
+        Kalmora main;
+        QVERIFY(showMain(main, {900, 650}));
+        const QSize chrome = main.size() - main.mdiArea()->maximumViewportSize();
+        auto workArea = [&](QSize room) {
+            main.resize(room + chrome);
+            return QTest::qWaitFor([&] { return main.mdiArea()->maximumViewportSize() == room; });
+        };
+        QVERIFY(!main.isZoomFitting());   // only the program's start looks for a saved zoom
+        main.restoreZoom();
+        QVERIFY(main.isZoomFitting());
+        const struct {
+            QSize room;
+            int zoom;
+        } rooms[] = {{{981, 661}, 125}, {{980, 661}, 100}, {{981, 660}, 100}, {{1570, 1058}, 200}, {{1374, 926}, 175}};
+        for (const auto &r : rooms) {
+            QVERIFY(workArea(r.room));
+            QCOMPARE(main.zoom(), r.zoom);
+        }
+        main.openCalculator(CalcKind::Financier);   // the tallest window
+        main.openCalculator(CalcKind::Bancaire);    // the widest
+        for (CalcKind kind : {CalcKind::Financier, CalcKind::Bancaire}) {
+            QCOMPARE(main.calcWindow(kind)->zoom(), 175);
+            const QSize whole = main.calcWindow(kind)->minimumSize();
+            QVERIFY2(whole.width() <= 1374 && whole.height() <= 926, qPrintable(windowDesign(kind).name));
+        }
+        QVERIFY(!scrollArea(main, CalcKind::Bancaire)->verticalScrollBar()->isVisible());
+        QVERIFY(!scrollArea(main, CalcKind::Bancaire)->horizontalScrollBar()->isVisible());
+        QVERIFY(workArea({1570, 1058}));
+        QCOMPARE(main.calcWindow(CalcKind::Financier)->zoom(), 200);
+
+        press(Qt::Key_Minus);
+        QCOMPARE(main.zoom(), 175);
+        QVERIFY(!main.isZoomFitting());
+        QCOMPARE(QSettings().value(QStringLiteral("zoom")).toInt(), 175);
+        QVERIFY(workArea({981, 661}));
+        QCOMPARE(main.zoom(), 175);   // chosen: the window scrolls
+        press(Qt::Key_0);
+        QCOMPARE(main.zoom(), 125);
+        QVERIFY(main.isZoomFitting());
+        QVERIFY(!QSettings().contains(QStringLiteral("zoom")));
+        QCOMPARE(main.calcWindow(CalcKind::Bancaire)->zoom(), 125);
+
+        Kalmora next;
+        next.restoreZoom();
+        QVERIFY(next.isZoomFitting());
+        QSettings().setValue(QStringLiteral("zoom"), 150);
+        Kalmora saved;
+        saved.restoreZoom();
+        QVERIFY(!saved.isZoomFitting());
+        QCOMPARE(saved.zoom(), 150);
         QSettings().clear();
     }
 
