@@ -36,8 +36,9 @@ Kalmora::Kalmora(QWidget *parent)
     setWindowTitle(kProgramName);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
-    // A calculator window larger than the QMdiArea's viewport (a small
-    // screen, a large zoom) scrolls, so none of it is ever out of reach.
+    // A maximised calculator window fills the viewport and scrolls inside
+    // its own QScrollArea; the QMdiArea scrolls to sub-windows left out of
+    // its viewport (minimised ones on a small screen).
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
