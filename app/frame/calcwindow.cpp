@@ -6,9 +6,12 @@
 #include "common/ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -130,11 +133,29 @@ void CalcWindow::applyZoom()
     if (m_arrowKeys)
         installTabOrders();   // rows rounded anew may read in another order
     keepTabControlInView();
+    if (QScrollArea *area = scrollArea()) {
+        // Its scroll bars grow with the window's; laid out anew as after a
+        // change of style, it sizes the window again from its new minimum.
+        setControlZoom(area, m_zoom / 100.0);
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(area, &restyled);
+    }
 }
 
-CalcSubWindow::CalcSubWindow(CalcWindow *window)
+QSize CalcWindow::largestWholeSize()
 {
-    setWidget(window);
+    QSize largest;
+    for (CalcKind kind : kAllKinds) {
+        const QRect &t = windowDesign(kind).tabTwips;
+        const QRect tabs = twipsRect(t.x(), t.y(), t.width(), t.height());
+        largest = largest.expandedTo(QSize(tabs.right() + 1, tabs.bottom() + 1));
+    }
+    return largest;
+}
+
+CalcSubWindow::CalcSubWindow(CalcWindow *window) : m_window(window), m_area(new CalcScrollArea(window))
+{
+    setWidget(m_area);
     setAttribute(Qt::WA_DeleteOnClose);
     bindCloseKeys();
 }
@@ -153,6 +174,62 @@ void CalcSubWindow::bindCloseKeys()
             action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
 }
 
+// No frame and no focus of its own: the window fills it, and Tab goes from
+// control to control as before. The window paints its whole background
+// itself (WA_OpaquePaintEvent), where QScrollArea would have it filled first.
+CalcScrollArea::CalcScrollArea(CalcWindow *window)
+{
+    setObjectName(window->objectName() + QStringLiteral("Scroll"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(window);
+    window->setAutoFillBackground(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+// The focus moved by Tab is brought into view as any other, by
+// focusChanged(): QScrollArea's own would then bring a field's caret alone.
+bool CalcScrollArea::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+namespace {
+
+// Moves `bar` so that the span from `start`, `length` long, shows whole in
+// a view `view` long, with `margin` on either side if there is room; one
+// longer than the view shows from its start.
+void bringIntoView(QScrollBar *bar, int start, int length, int view, int margin)
+{
+    margin = std::clamp((view - length) / 2, 0, margin);
+    if (length > view || start - margin < bar->value())
+        bar->setValue(start - margin);
+    else if (start + length + margin > bar->value() + view)
+        bar->setValue(start + length + margin - view);
+}
+
+} // namespace
+
+// A control of the window that gets the focus is brought wholly into view,
+// where QScrollArea::ensureWidgetVisible() would bring a field's caret
+// alone. Not while a mouse button is down: a control clicked half in view
+// would move from under the pointer before the button is let go.
+void CalcScrollArea::focusChanged(QWidget *now)
+{
+    QWidget *window = widget();
+    if (!now || !window || !window->isAncestorOf(now) || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const int margin = window->fontMetrics().height() / 2;
+    const QRect rect(now->mapTo(window, QPoint(0, 0)), now->size());
+    const QSize view = viewport()->size();
+    bringIntoView(horizontalScrollBar(), rect.x(), rect.width(), view.width(), margin);
+    bringIntoView(verticalScrollBar(), rect.y(), rect.height(), view.height(), margin);
+}
+
+CalcWindow *calcWindowOf(const QMdiSubWindow *sub)
+{
+    auto *calc = qobject_cast<const CalcSubWindow *>(sub);
+    return calc ? calc->calcWindow() : nullptr;
+}
+
 // QMdiArea hides a sub-window while it changes its state (one maximised
 // window restored as another is maximised), and QWidget's hiding moves the
 // focus away from a hidden control by calling focusNextPrevChild() on the
@@ -166,15 +243,20 @@ bool CalcSubWindow::focusNextPrevChild(bool next)
     return QMdiSubWindow::focusNextPrevChild(next);
 }
 
+// The QScrollArea gives the window the size of its viewport, never less
+// than this minimum: it scrolls when the tab control does not fit, and
+// gives the window back the viewport's size when it fits again.
 void CalcWindow::keepTabControlInView()
 {
     const QRect tabs = m_tabs->geometry();
     setMinimumSize(tabs.right() + 1, tabs.bottom() + 1);
-    // A maximised sub-window fills the QMdiArea's viewport again: no larger
-    // than it when it fits, only as large as its tab control when it does not.
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && sub->isMaximized() && sub->parentWidget())
-        sub->resize(sub->parentWidget()->size());
+}
+
+QScrollArea *CalcWindow::scrollArea() const
+{
+    QWidget *viewport = parentWidget();
+    auto *area = qobject_cast<QScrollArea *>(viewport ? viewport->parentWidget() : nullptr);
+    return area && area->widget() == this ? area : nullptr;
 }
 
 QWidget *CalcWindow::tabPage(int index) const { return m_tabs->page(index); }
@@ -184,6 +266,11 @@ void CalcWindow::requestWindow(CalcKind kind) { emit windowRequested(kind); }
 int CalcWindow::outerWidthTwips() const
 {
     const QWidget *outer = parentWidget() ? parentWidget() : this;
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QMdiSubWindow *>(w)) {
+            outer = w;
+            break;
+        }
     return outer->width() * kTwipsPerPixel;
 }
 

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 
 class QPainter;
@@ -31,7 +32,7 @@ public:
     QWidget *tabPage(int index) const;
 
     // Width of the QMdiSubWindow that holds the window, its frame included,
-    // in twips (the gradient's measure).
+    // in twips (the gradient's measure); outside one, of the parent widget.
     int outerWidthTwips() const;
     // Paints the 65-band gradient on the window's inner area, white beyond
     // band 64.
@@ -42,10 +43,13 @@ public:
     void requestWindow(CalcKind kind);
 
     // The zoom of the window's controls, geometry and fonts together, from
-    // 100 to 200 %. The window is never smaller than its tab control, so a
-    // QMdiArea too small for it scrolls.
+    // 100 to 200 %. The window is never smaller than its tab control, so the
+    // QScrollArea that holds it scrolls when it is larger than the work area.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
+    // The size the largest of the five windows takes at 100 %, its tab
+    // control whole.
+    static QSize largestWholeSize();
 
     // While the window waits to be shown: finds the input its first showing
     // gives the focus to, and gives its option buttons and scroll bars their
@@ -71,6 +75,8 @@ private:
     void installArrowKeys();
     void installTabOrders();
     void keepTabControlInView();
+    // The QScrollArea whose widget the window is, if any.
+    QScrollArea *scrollArea() const;
 
 
     void paintBackground(QPainter &painter, const QRect &area) const;
@@ -86,12 +92,28 @@ private:
     Zoom m_scaling;
 };
 
-// The QMdiSubWindow of a calculator window. Shown again, its window has the
-// control that had the focus, where QWidget's hiding would have moved it on.
+// The QScrollArea that holds a calculator window in its QMdiSubWindow: as
+// large as the work area, it scrolls the window when that is larger, and
+// brings a control of the window that gets the focus wholly into view.
+class CalcScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CalcScrollArea(CalcWindow *window);
+protected:
+    bool focusNextPrevChild(bool next) override;
+private:
+    void focusChanged(QWidget *now);
+};
+
+// The QMdiSubWindow of a calculator window, its widget a CalcScrollArea.
+// Shown again, its window has the control that had the focus, where
+// QWidget's hiding would have moved it on.
 class CalcSubWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit CalcSubWindow(CalcWindow *window);
+    CalcWindow *calcWindow() const { return m_window; }
+    QScrollArea *scrollArea() const { return m_area; }
     // Deletes the QWindow that QWidget::render() creates for a hidden
     // top-level sub-window whose controls show a widget as they are laid
     // out: a screen reader's tree holds every top-level QWindow, shown or not.
@@ -101,6 +123,12 @@ protected:
 
 private:
     void bindCloseKeys();
+
+    CalcWindow *m_window;
+    QScrollArea *m_area;
 };
+
+// The calculator window a QMdiSubWindow holds; nullptr for any other.
+CalcWindow *calcWindowOf(const QMdiSubWindow *sub);
 
 } // namespace kalmora

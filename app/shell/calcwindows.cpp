@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <algorithm>
 
 namespace kalmora {
@@ -36,7 +37,7 @@ CalcWindows::State CalcWindows::state(CalcKind kind) const
 CalcWindow *CalcWindows::calcWindow(CalcKind kind) const
 {
     QMdiSubWindow *sub = subWindow(kind);
-    return sub ? qobject_cast<CalcWindow *>(sub->widget()) : nullptr;
+    return sub ? calcWindowOf(sub) : nullptr;
 }
 
 QMdiSubWindow *CalcWindows::subWindow(CalcKind kind) const
@@ -46,7 +47,7 @@ QMdiSubWindow *CalcWindows::subWindow(CalcKind kind) const
 
 CalcWindow *CalcWindows::waitingWindow(CalcKind kind) const
 {
-    return state(kind) == State::Waiting ? qobject_cast<CalcWindow *>(slot(kind).sub->widget()) : nullptr;
+    return state(kind) == State::Waiting ? slot(kind).sub->calcWindow() : nullptr;
 }
 
 void CalcWindows::setZoom(int percent)
@@ -86,8 +87,8 @@ QMdiSubWindow *CalcWindows::open(CalcKind kind)
     Slot &s = slot(kind);
     if (state(kind) != State::Waiting)
         s.sub = build(kind);
-    QMdiSubWindow *sub = s.sub;
-    auto *window = qobject_cast<CalcWindow *>(sub->widget());
+    CalcSubWindow *sub = s.sub;
+    CalcWindow *window = sub->calcWindow();
     window->setZoom(m_zoom);
     connect(sub, &QObject::destroyed, this, [this] { buildAheadLater(kIdleDelayMs); });
     m_area->addSubWindow(sub);
@@ -181,9 +182,12 @@ void CalcWindows::buildAhead(CalcKind kind)
             QAccessible::queryAccessibleInterface(widget);
 #endif
     }
-    auto *window = qobject_cast<CalcWindow *>(s.sub->widget());
+    CalcWindow *window = s.sub->calcWindow();
     s.fittedTo = m_viewport->size();
     s.sub->resize(s.fittedTo);
+    // As its QScrollArea will size it: the viewport's size, never smaller
+    // than the window's minimum.
+    s.sub->scrollArea()->resize(s.fittedTo);
     window->resize(s.fittedTo);
     if (!window->size().isEmpty()) {
         paintOffScreen(window);

@@ -6,6 +6,7 @@
 #include "app/shell/statusbar.h"
 
 #include "common/ui/messages.h"
+#include "common/ui/zoom.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -38,8 +39,9 @@ Kalmora::Kalmora(QWidget *parent)
     setWindowTitle(kProgramName);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
-    // A calculator window larger than the QMdiArea's viewport (a small
-    // screen, a large zoom) scrolls, so none of it is ever out of reach.
+    // A maximised calculator window fills the viewport and scrolls inside
+    // its own QScrollArea; the QMdiArea scrolls to sub-windows left out of
+    // its viewport (minimised ones on a small screen).
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
@@ -48,6 +50,7 @@ Kalmora::Kalmora(QWidget *parent)
     keepRoomForWindowButtons();
     addWindowKeys();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Kalmora::subWindowActivated);
+    m_mdi->installEventFilter(this);   // its resizes, for the zoom that fits
     connect(m_windows, &CalcWindows::opening, this,
             [this](CalcKind, QMdiSubWindow *sub, CalcWindow *window) { calcWindowOpening(sub, window); });
     setStatusText(kMenuBarText);
@@ -59,6 +62,7 @@ Kalmora::~Kalmora()
     // destroyed: nothing of theirs may reach it any more.
     disconnect(m_mdi, nullptr, this, nullptr);
     m_mdi->viewport()->removeEventFilter(this);
+    m_mdi->removeEventFilter(this);
     m_windows->setBuildingAhead(false);
     for (QMdiSubWindow *sub : m_mdi->findChildren<QMdiSubWindow *>())
         sub->removeEventFilter(this);
@@ -154,17 +158,46 @@ constexpr int kZoomStep = 25;   // percent
 const QString kZoomKey = QStringLiteral("zoom");
 } // namespace
 
+// A zoom stepped to is kept for the next run; the zoom that fits is not
+// saved, so that the next run fits its own screen.
 void Kalmora::zoomBy(int step)
 {
-    setZoom(step == 0 ? CalcWindow::kSmallestZoom : zoom() + step * kZoomStep);
+    if (step == 0) {
+        QSettings().remove(kZoomKey);
+        fitZoom();
+        return;
+    }
+    setZoom(zoom() + step * kZoomStep);
     QSettings().setValue(kZoomKey, zoom());
 }
 
-void Kalmora::setZoom(int percent) { m_windows->setZoom(percent); }
+void Kalmora::setZoom(int percent)
+{
+    m_zoomFitting = false;
+    m_windows->setZoom(percent);
+}
 
 int Kalmora::zoom() const { return m_windows->zoom(); }
 
-void Kalmora::restoreZoom() { setZoom(QSettings().value(kZoomKey, CalcWindow::kSmallestZoom).toInt()); }
+void Kalmora::restoreZoom()
+{
+    const QVariant saved = QSettings().value(kZoomKey);
+    bool ok = false;
+    const int percent = saved.toInt(&ok);
+    if (ok)
+        setZoom(percent);
+    else
+        fitZoom();
+}
+
+// The work area is the QMdiArea's viewport without scroll bars, which a
+// maximised calculator window fills.
+void Kalmora::fitZoom()
+{
+    m_zoomFitting = true;
+    m_windows->setZoom(fittingZoom(m_mdi->maximumViewportSize(), CalcWindow::largestWholeSize(),
+                                   CalcWindow::kSmallestZoom, CalcWindow::kLargestZoom, kZoomStep));
+}
 
 QString Kalmora::statusText() const { return m_statusBar->text(); }
 
@@ -214,6 +247,11 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
 
 bool Kalmora::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_mdi) {
+        if (event->type() == QEvent::Resize && m_zoomFitting)
+            fitZoom();
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto *sub = qobject_cast<QMdiSubWindow *>(watched);
     if (!sub)
         return QMainWindow::eventFilter(watched, event);

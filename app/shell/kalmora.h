@@ -37,11 +37,18 @@ public:
     void mnuAuteurClick();
 
     // The zoom of the calculator windows, 100 to 200 %, for those open and
-    // those to come. The keys save it for the next run.
+    // those to come. Ctrl+Plus and Ctrl+Minus step it and save it for the
+    // next run; Ctrl+0 goes back to the zoom that fits.
     void setZoom(int percent);
     int zoom() const;
-    // Takes the zoom saved by the last run.
+    // Takes the zoom saved by the last run; with none saved, the zoom that
+    // fits.
     void restoreZoom();
+    // From now on, the largest zoom at which every calculator window shows
+    // whole in the QMdiArea, worked out again as the QMdiArea is resized,
+    // until a zoom is chosen.
+    void fitZoom();
+    bool isZoomFitting() const { return m_zoomFitting; }
 
     // The calculator windows, open and built ahead of their menu commands.
     CalcWindows *calcWindows() const { return m_windows; }
@@ -62,6 +69,7 @@ private:
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
     CalcWindows *m_windows;
+    bool m_zoomFitting = false;
 };
 
 // The texts of the status bar.

@@ -1,8 +1,10 @@
 #include "common/ui/kalmorastyle.h"
+#include "common/ui/zoom.h"
 
 #include <QPainter>
 #include <QPen>
 #include <QStyleOption>
+#include <cmath>
 
 namespace kalmora {
 
@@ -65,6 +67,28 @@ void KalmoraStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ScrollBar && (option->state & State_HasFocus))
         drawFocusMark(*painter, subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2));
+}
+
+int KalmoraStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+    {
+        // Some callers give the control only through the option.
+        const QWidget *control = widget ? widget : option ? qobject_cast<const QWidget *>(option->styleObject) : nullptr;
+        return int(std::lround(size * controlZoom(control)));
+    }
+    default:
+        return size;
+    }
 }
 
 int KalmoraStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

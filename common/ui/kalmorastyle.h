@@ -23,6 +23,10 @@ public:
     // A scroll bar that has the focus shows the focus mark on its thumb.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    // Option circles, check marks, their captions' spacing and scroll bars
+    // grow with the zoom of the window that holds the control.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
 };

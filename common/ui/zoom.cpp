@@ -5,6 +5,7 @@
 #include "common/ui/tabcontrol.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QWidget>
 #include <cmath>
 
@@ -20,7 +21,54 @@ QSize scaledSize(const QSize &size, double factor)
     return QSize(one(size.width()), one(size.height()));
 }
 
+// The roots of zoomed controls and their zoom; none at 100 %, so that the
+// style's look-up ends at once in a window that is not zoomed.
+QHash<const QWidget *, double> &zoomedRoots()
+{
+    static QHash<const QWidget *, double> roots;
+    return roots;
+}
+
 } // namespace
+
+void setControlZoom(QWidget *root, double factor)
+{
+    QHash<const QWidget *, double> &roots = zoomedRoots();
+    if (factor == 1.0) {
+        roots.remove(root);
+        return;
+    }
+    if (!roots.contains(root))
+        QObject::connect(root, &QObject::destroyed, root, [root] { zoomedRoots().remove(root); });
+    roots.insert(root, factor);
+}
+
+double controlZoom(const QWidget *widget)
+{
+    const QHash<const QWidget *, double> &roots = zoomedRoots();
+    if (roots.isEmpty())
+        return 1.0;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const auto found = roots.constFind(w);
+        if (found != roots.constEnd())
+            return found.value();
+        if (w->isWindow())
+            break;
+    }
+    return 1.0;
+}
+
+int fittingZoom(const QSize &room, const QSize &whole, int smallest, int largest, int step)
+{
+    int fitting = smallest;
+    for (int percent = smallest + step; step > 0 && percent <= largest; percent += step) {
+        const QSize needed = scaledSize(whole, percent / 100.0);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            break;
+        fitting = percent;
+    }
+    return fitting;
+}
 
 QFont scaledFont(const QFont &font, double factor)
 {
@@ -77,6 +125,9 @@ void Zoom::apply(double factor)
 {
     if (!m_root)
         return;
+    // Before the controls are placed anew: a list box lays its scroll bar
+    // out as it is resized.
+    setControlZoom(m_root, factor);
     m_root->setFont(scaledFont(m_rootFont, factor));
     for (const Placed &placed : std::as_const(m_placed)) {
         QWidget *widget = placed.widget;

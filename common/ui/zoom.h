@@ -40,4 +40,17 @@ private:
 // A font `factor` times as large, in whole pixels.
 QFont scaledFont(const QFont &font, double factor);
 
+// The zoom the style gives the controls below `root` (`root` included):
+// their option circles, check marks, the arrows of counters and scroll
+// bars grow with it. 1 takes it away.
+void setControlZoom(QWidget *root, double factor);
+// The zoom of the nearest root at or above `widget` in its window, 1 when
+// there is none.
+double controlZoom(const QWidget *widget);
+
+// The largest zoom from `smallest` to `largest` percent, in steps of `step`,
+// at which something `whole` pixels large at 100 % fits in `room`;
+// `smallest` when not even that fits.
+int fittingZoom(const QSize &room, const QSize &whole, int smallest, int largest, int step);
+
 } // namespace kalmora

@@ -323,7 +323,7 @@ private:
         QMdiSubWindow *sub = m_main->mdiArea()->activeSubWindow();
         if (!sub || sub->isMinimized())
             return nullptr;
-        return qobject_cast<kalmora::CalcWindow *>(sub->widget());
+        return kalmora::calcWindowOf(sub);
     }
 
     QString menuAction()

@@ -200,7 +200,8 @@ std::optional<Failure> Driver::check(const Command &c)
             return Failure{QStringLiteral("window %1 open").arg(arg(0)), QStringLiteral("closed")};
         if (name == u"expect-active") {
             QMdiSubWindow *active = m_main.mdiArea()->activeSubWindow();
-            const QString found = active && active->widget() ? active->widget()->objectName() : QStringLiteral("none");
+            const kalmora::CalcWindow *shown = active ? kalmora::calcWindowOf(active) : nullptr;
+            const QString found = shown ? shown->objectName() : QStringLiteral("none");
             return compare(arg(0), found);
         }
         if (name == u"expect-tab")

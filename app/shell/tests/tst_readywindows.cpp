@@ -96,7 +96,7 @@ QStringList listedWindows(const Kalmora &main)
 {
     QStringList names;
     for (const QMdiSubWindow *sub : main.mdiArea()->subWindowList())
-        names << sub->widget()->objectName();
+        names << calcWindowOf(sub)->objectName();
     names.sort();
     return names;
 }
