@@ -91,10 +91,13 @@ QColor readableOn(const QColor &text, const QColor &ground)
 
 QColor dimmedOn(const QColor &text, const QColor &ground)
 {
-    // Dimmed at most half way to the ground: still a text, not a shadow.
+    // Dimmed at most half way to the ground, and no further than a contrast
+    // whose smoothed small figures still read: 6:1 where the ground leaves
+    // room for it, else a little above the least.
+    const double least = std::max(kReadableContrast + 0.3, std::min(6.0, contrastRatio(text, ground) * 0.75));
     for (int step = kSteps / 2; step > 0; --step) {
         const QColor shade = blend(text, ground, double(step) / kSteps);
-        if (contrastRatio(shade, ground) >= kReadableContrast + 0.3)
+        if (contrastRatio(shade, ground) >= least)
             return shade;
     }
     return text.toRgb();
