@@ -2,6 +2,7 @@
 #include "app/shell/firstpaint.h"
 #include "app/shell/kalmora.h"
 #include "app/shell/setup.h"
+#include "app/shell/termination.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     kalmora::setUpApplication(app);
+    kalmora::quitOnTermination();
     kalmora::Kalmora window;
     window.restoreZoom();
     kalmora::quitAfterFirstPaintIfAsked(&window);

@@ -3,7 +3,9 @@
 # packages it uses at run time without linking them are named here: Qt's
 # platform plugins (its windows on X11, and through XWayland on Wayland),
 # Qt's French translations (the buttons of the boxes) and the Liberation
-# fonts.
+# fonts. xdg-open (xdg-utils) hands the linked workbooks to the desktop's
+# spreadsheet program, which LibreOffice Calc can be; it also makes fresh
+# pictures of them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalmora)
 set(CPACK_PACKAGE_VENDOR Brenlo)
@@ -18,4 +20,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-calc")
 include(CPack)

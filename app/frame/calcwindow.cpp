@@ -5,6 +5,8 @@
 #include "common/ui/tabcontrol.h"
 #include "common/ui/twips.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -134,6 +136,21 @@ CalcSubWindow::CalcSubWindow(CalcWindow *window)
 {
     setWidget(window);
     setAttribute(Qt::WA_DeleteOnClose);
+    bindCloseKeys();
+}
+
+// The window menu's close command answers Ctrl+F4 and Ctrl+W on every
+// platform. Qt gives it QKeySequence::Close, whose keys come from the
+// platform theme's key scheme: Ctrl+F4 in the Windows scheme (offscreen),
+// Ctrl+W alone in the X11 one (xcb without a desktop theme).
+void CalcSubWindow::bindCloseKeys()
+{
+    const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!systemMenu() || platformKeys.isEmpty())
+        return;
+    for (QAction *action : systemMenu()->actions())
+        if (action->shortcuts() == platformKeys)
+            action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
 }
 
 // QMdiArea hides a sub-window while it changes its state (one maximised

@@ -98,6 +98,9 @@ public:
     void dropWindowHandle() { destroy(); }
 protected:
     bool focusNextPrevChild(bool next) override;
+
+private:
+    void bindCloseKeys();
 };
 
 } // namespace kalmora

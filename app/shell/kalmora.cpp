@@ -7,6 +7,8 @@
 
 #include "common/ui/messages.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -17,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 namespace kalmora {
@@ -93,9 +96,10 @@ void Kalmora::buildMenus()
     item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
 }
 
-// The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 for the next
-// calculator window, and the zoom. Ctrl+F4, which closes the active one, is
-// the "Fermer" command of each calculator window's own menu.
+// The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 and
+// Ctrl+Shift+F6 for the next and the previous calculator window, and the
+// zoom. Ctrl+F4 and Ctrl+W, which close the active one, are the "Fermer"
+// command of each calculator window's own menu (CalcSubWindow).
 void Kalmora::addWindowKeys()
 {
     new MenuKeys(this);
@@ -105,10 +109,25 @@ void Kalmora::addWindowKeys()
         connect(shortcut, &QShortcut::activated, this, slot);
     };
     key(QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { m_mdi->activateNextSubWindow(); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [this] { m_mdi->activatePreviousSubWindow(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { shiftF10Press(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoomBy(-1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomBy(0); });
+}
+
+// Shift+F10 opens the context menu of the control that has the focus, as
+// the Menu key does: the window's QWidgetWindow takes a keyboard
+// QContextMenuEvent to the focus widget, placed on its current cell, item or
+// caret (Qt::ImCursorRectangle).
+void Kalmora::shiftF10Press()
+{
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::ShiftModifier);
+    QCoreApplication::sendEvent(handle, &event);
 }
 
 // A maximised window's buttons stand at the right of the menu bar, which

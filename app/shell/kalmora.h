@@ -54,6 +54,7 @@ private:
     void buildMenus();
     void keepRoomForWindowButtons();
     void addWindowKeys();
+    void shiftF10Press();
     void zoomBy(int step);
     void subWindowActivated(QMdiSubWindow *window);
     void calcWindowOpening(QMdiSubWindow *sub, CalcWindow *window);

@@ -156,9 +156,23 @@ void KalmoraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+// QMenuBar marks its current entry State_Selected, and State_Sunken only
+// while its menu is open; Fusion highlights an entry only when both are set,
+// so the entry reached from the keyboard looked like the others. The menu
+// bar has the focus only in its keyboard mode: a mouse hovering over it
+// leaves the entries as the base style draws them.
 void KalmoraStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && (option->state & State_Enabled) && widget
+        && widget->hasFocus()) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem keyboardItem = *item;
+            keyboardItem.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &keyboardItem, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // Some styles (Fusion) show a button's focus only as a tinted outline:
     // it gets the focus mark of every other control too.

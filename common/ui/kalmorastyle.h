@@ -48,6 +48,8 @@ public:
     // PE_FrameFocusRect: the focus mark below.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    // CE_MenuBarItem: the entry the keyboard is on (F10, a lone Alt, the
+    // arrows) is drawn highlighted, as the open entry is.
     // CE_PushButton: the focus mark on a button that has the focus, whatever
     // the base style shows.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

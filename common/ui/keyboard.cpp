@@ -1,4 +1,5 @@
 #include "common/ui/keyboard.h"
+#include "common/ui/fields.h"
 #include "common/ui/maskedbox.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/widgets.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace kalmora {
@@ -127,21 +129,36 @@ QList<QWidget *> readingOrder(QList<QWidget *> widgets)
     return ordered;
 }
 
-void collect(QWidget *container, QList<QWidget *> &out)
+bool holdsStops(const QWidget *widget)
+{
+    return holdsPlacedControls(widget) && !widget->children().isEmpty();
+}
+
+// The stops below `container`, those shown in reading order in `shown`, those
+// hidden (or inside something hidden) in `hidden`: a hidden control has no
+// place on the page, and placed over another (two fields at one place, one
+// shown at a time) it must not change how the lines read.
+void collect(QWidget *container, QList<QWidget *> &shown, QList<QWidget *> &hidden)
 {
     // Only what holds stops takes part in the order: a line or a caption
     // drawn across the page would join every row.
-    QList<QWidget *> children;
+    QList<QWidget *> children, hiddenChildren;
     for (QObject *child : container->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isWindow() && ((holdsPlacedControls(widget) && !widget->children().isEmpty()) || isStop(widget)))
-            children << widget;
+        if (widget && !widget->isWindow() && (holdsStops(widget) || isStop(widget)))
+            (widget->isHidden() ? hiddenChildren : children) << widget;
     }
     for (QWidget *widget : readingOrder(children)) {
-        if (holdsPlacedControls(widget) && !widget->children().isEmpty())
-            collect(widget, out);
+        if (holdsStops(widget))
+            collect(widget, shown, hidden);
         else
-            out << widget;
+            shown << widget;
+    }
+    for (QWidget *widget : readingOrder(hiddenChildren)) {
+        if (holdsStops(widget))
+            collect(widget, hidden, hidden);
+        else
+            hidden << widget;
     }
 }
 
@@ -208,6 +225,32 @@ bool isInput(const QWidget *widget)
            || qobject_cast<const QAbstractSlider *>(widget);
 }
 
+// Two controls of a page on one line, by their places on the page.
+bool sameLineOnPage(const QWidget *a, const QWidget *b, const QWidget *page)
+{
+    const QRect ra = onPage(a, page), rb = onPage(b, page);
+    const int ma = ra.center().y(), mb = rb.center().y();
+    return ma >= rb.top() && ma <= rb.bottom() && mb >= ra.top() && mb <= ra.bottom();
+}
+
+// A label that acts (a ClickLabel made clickable) and the field read right
+// after it on its line, the field it labels: the label is read after the
+// field, so that Tab goes from one field to the next and the label that
+// computes comes once its field is filled, not in between where typed
+// digits would be lost and Space would compute.
+void putActingLabelsAfterTheirFields(QList<QWidget *> &order, const QWidget *page)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        const auto *label = qobject_cast<const ClickLabel *>(order.at(i));
+        const QWidget *field = order.at(i + 1);
+        if (label && label->isClickable() && isInput(field)
+            && onPage(field, page).left() > onPage(label, page).left() && sameLineOnPage(label, field, page)) {
+            order.swapItemsAt(i, i + 1);
+            ++i;
+        }
+    }
+}
+
 // The stops of a page as its Tab order was installed, else worked out now.
 QList<TabStop> installedStops(QWidget *page);
 
@@ -262,8 +305,10 @@ int arrowStep(const QEvent *event)
 
 QList<TabStop> tabStops(QWidget *page)
 {
-    QList<QWidget *> order;
-    collect(page, order);
+    QList<QWidget *> order, hidden;
+    collect(page, order, hidden);
+    putActingLabelsAfterTheirFields(order, page);
+    order << hidden;
     QList<TabStop> stops;
     for (QWidget *widget : std::as_const(order)) {
         auto *option = qobject_cast<QRadioButton *>(widget);
@@ -296,6 +341,11 @@ namespace {
 // has moved (QApplication::focusChanged comes after the focus-in event),
 // when an option is checked, and when an option or what holds it is
 // enabled, disabled, shown or hidden.
+//
+// Keeps the page's order too: when a control of the page or what holds it
+// is shown, hidden, enabled or disabled (a choice that brings other fields
+// in), the order is installed again once the change is over, at the next
+// turn of the event loop, so that it reads as the page now stands.
 class TabOrderKeeper : public QObject {
 public:
     explicit TabOrderKeeper(QWidget *page) : QObject(page), m_page(page)
@@ -306,6 +356,9 @@ public:
                 markEntries();
         });
         m_page->installEventFilter(this);
+        m_reorder.setSingleShot(true);
+        m_reorder.setInterval(0);
+        connect(&m_reorder, &QTimer::timeout, this, [this] { installTabOrder(m_page); });
     }
 
     void setStops(const QList<TabStop> &stops)
@@ -313,11 +366,9 @@ public:
         m_stops = stops;
         for (const TabStop &stop : stops) {
             for (QWidget *widget : stop) {
-                auto *option = qobject_cast<QRadioButton *>(widget);
-                if (!option || m_watched.contains(option))
-                    continue;
-                connect(option, &QAbstractButton::toggled, this, &TabOrderKeeper::markEntries);
-                for (QWidget *w = option; w && w != m_page; w = w->parentWidget()) {
+                if (auto *option = qobject_cast<QRadioButton *>(widget); option && !m_watched.contains(option))
+                    connect(option, &QAbstractButton::toggled, this, &TabOrderKeeper::markEntries);
+                for (QWidget *w = widget; w && w != m_page; w = w->parentWidget()) {
                     if (m_watched.contains(w))
                         break;
                     m_watched.insert(w);
@@ -351,12 +402,16 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
+            if (watched != m_page)
+                m_reorder.start();
+            markEntries();
+            break;
         case QEvent::Show:
             markEntries();
             break;
@@ -370,6 +425,7 @@ private:
     QWidget *m_page;
     QList<TabStop> m_stops;
     QSet<QWidget *> m_watched;
+    QTimer m_reorder;
 };
 
 TabOrderKeeper *keeperOf(QWidget *page)

@@ -15,15 +15,17 @@ namespace kalmora {
 using TabStop = QList<QWidget *>;
 
 // The stops of a page, in reading order: top to bottom, left to right, the
-// controls of a frame together where the frame stands. Hidden and disabled
-// controls are listed; the focus chain skips them.
+// controls of a frame together where the frame stands, a label that acts
+// after the field it labels. Disabled controls are listed where they stand,
+// hidden ones after all those shown; the focus chain skips both.
 QList<TabStop> tabStops(QWidget *page);
 
 // Installs the order of the Tab key on `page` in Qt's focus chain
 // (QWidget::setTabOrder): its stops in reading order, each group of options
 // one stop entered on its checked option, else its first. Called when the
-// page is built and again when its places change (a zoom); Qt's chain
-// passes over what is hidden or disabled.
+// page is built and again when its places change (a zoom); installed again
+// by itself when a control of the page is shown, hidden, enabled or
+// disabled. Qt's chain passes over what is hidden or disabled.
 void installTabOrder(QWidget *page);
 
 // The first stop of `page` where something is typed or picked (a field, a

@@ -44,9 +44,11 @@ public:
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 
-    void openDocument(const QString &path) override
+    // True once the desktop's launcher (xdg-open) is started: whether it
+    // then finds a program for the file type is the desktop's to say.
+    bool openDocument(const QString &path) override
     {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 };
 
@@ -76,7 +78,7 @@ QString inputBox(const QString &prompt, const QString &title)
     return MessageService::current().input(prompt, title);
 }
 
-void openDocument(const QString &path) { MessageService::current().openDocument(path); }
+bool openDocument(const QString &path) { return MessageService::current().openDocument(path); }
 
 QString joinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
 

@@ -24,8 +24,9 @@ public:
     virtual void message(const QString &prompt, int icon, const QString &title) = 0;
     // Modal box with an empty entry line, OK and "Annuler"; the empty text when cancelled.
     virtual QString input(const QString &prompt, const QString &title) = 0;
-    // Hands a document to the desktop's program for its file type.
-    virtual void openDocument(const QString &path) = 0;
+    // Hands a document to the desktop's program for its file type; false
+    // when the desktop has no way to open documents.
+    virtual bool openDocument(const QString &path) = 0;
 
     static MessageService &current();
     // Installs a service (not owned); nullptr puts the real dialogs back.
@@ -37,7 +38,7 @@ void messageBox(const QString &prompt, int icon, const QString &title);
 void errorBox(const QString &prompt);            // icon 48, title " Erreur."
 void overflowBox();                              // a result beyond what can be computed
 QString inputBox(const QString &prompt, const QString &title = kProgramName);
-void openDocument(const QString &path);
+bool openDocument(const QString &path);
 
 // Lines joined by "\r\n", as the prompts of the program are written.
 QString joinLines(const QStringList &lines);

@@ -22,8 +22,9 @@ class TextBox;
 // Places `widget` at left, top (twips) with that size and object name.
 void place(QWidget *widget, const QString &name, int left, int top, int width, int height);
 
-// A frame or a plain panel: a widget that holds controls placed inside it,
-// rather than a control made of parts of its own.
+// A frame, a plain panel, or a captioned panel (a QLabel) with controls on
+// it: a widget that holds controls placed inside it, rather than a control
+// made of parts of its own.
 bool holdsPlacedControls(const QWidget *widget);
 
 // Fills the control's background with `colour` (banners, labels on white).

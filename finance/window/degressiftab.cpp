@@ -94,6 +94,7 @@ void DegressifTab::command2Click()
     if (!rows)
         return;   // no whole number of years to lay out
     writeDepreciationTable(*Grid2, *rows);
+    Grid2->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text7->setEnabled(false);
 }
 

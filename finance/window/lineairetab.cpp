@@ -126,6 +126,7 @@ void LineaireTab::command1Click()
     closingAnnuity = table->closingAnnuity;
     Label15->setText(formatNumber(firstYearDays, QStringLiteral("###")));
     writeDepreciationTable(*Grid1, table->rows);
+    Grid1->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text2->setEnabled(false);
 }
 

@@ -272,6 +272,9 @@ void PretTab::ssCommand1Click()
     Label33->setText(formatMoney(totalRepaid));
     Label38->setText(formatMoney(loanCost));
     writeLoanTable(*Grid3, rows);
+    // Before its button is disabled, which would hand the focus on along the
+    // chain: the grid takes it, so that Ctrl+C copies the table at once.
+    Grid3->setFocus(Qt::OtherFocusReason);
     for (QWidget *w : std::initializer_list<QWidget *>{Label23, Label25, Label26, SSCommand1})
         w->setEnabled(false);
 }

@@ -1,4 +1,5 @@
 #include "statistics/view/linkedview.h"
+#include "statistics/view/sessionprocess.h"
 #include "statistics/view/shrinktofit.h"
 
 #include "common/ui/fields.h"
@@ -7,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kalmora::statistics {
 
@@ -45,6 +52,7 @@ const Design &design(LinkedWorkbook workbook)
 
 struct Settings {
     QString folder;          // empty: the user's documents folder
+    QString converter;       // empty: LibreOffice, looked for on the PATH
     bool refreshes = true;
 };
 Settings &settings()
@@ -77,10 +85,54 @@ const QImage &storedPicture(LinkedWorkbook workbook)
 
 QString pictureProgram()
 {
+    if (!settings().converter.isEmpty())
+        return settings().converter;
     for (const char *name : {"soffice", "libreoffice"}) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
             return found;
+    }
+    return QString();
+}
+
+// The home folder of the account the program runs as, from the password
+// database; empty when it has none.
+QString accountHome()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? int(size) : 16384, Qt::Uninitialized);
+    passwd entry;
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found
+        || !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+// Why a workbook cannot be opened when something else than a readable file
+// stands at its place; empty for a workbook and for nothing at all.
+QString placePrompt(WorkbookPlace place, const QString &fileName, const QString &path)
+{
+    const QString folder = QDir::toNativeSeparators(documentsFolder());
+    switch (place) {
+    case WorkbookPlace::Folder:
+        return QStringLiteral("Dans le dossier «%2», «%1» est un dossier et non un classeur.").arg(fileName, folder);
+    case WorkbookPlace::OtherFile:
+        return QStringLiteral("Dans le dossier «%2», «%1» n'est pas un fichier ordinaire : "
+                              "il ne peut pas être ouvert comme un classeur.")
+            .arg(fileName, folder);
+    case WorkbookPlace::LinkLoop:
+        return QStringLiteral("Dans le dossier «%2», «%1» est un lien symbolique qui ramène à lui-même "
+                              "(une boucle de liens) : le classeur ne peut pas être ouvert.")
+            .arg(fileName, folder);
+    case WorkbookPlace::BrokenLink:
+        return QStringLiteral("Dans le dossier «%2», «%1» est un lien symbolique vers «%3», qui n'existe pas.")
+            .arg(fileName, folder, QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
+    case WorkbookPlace::Unreadable:
+        return QStringLiteral("Vous n'avez pas le droit de lire le classeur «%1» du dossier «%2».").arg(fileName, folder);
+    case WorkbookPlace::Workbook:
+    case WorkbookPlace::Missing:
+        break;
     }
     return QString();
 }
@@ -91,13 +143,61 @@ QString documentsFolder()
 {
     if (!settings().folder.isEmpty())
         return settings().folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return userDocumentsFolder();
+}
+
+// The first folder that exists of: the XDG documents folder and the home
+// folder, HOME's and then the account's. Without HOME, Qt takes the root
+// folder for the home folder and names "/Documents", which does not exist:
+// the account's home is looked at instead. The root folder when there is
+// none (an account whose home is "/nonexistent").
+QString userDocumentsFolder()
+{
+    QStringList candidates;
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) << home;
+    const QString account = accountHome();
+    if (!account.isEmpty())
+        candidates << QDir(account).filePath(QStringLiteral("Documents")) << account;
+    for (const QString &folder : std::as_const(candidates))
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    return QDir::rootPath();
 }
 
 void useDocumentsFolder(const QString &folder)
 {
     settings().folder = folder;
     settings().refreshes = false;
+}
+
+void useConverter(const QString &program)
+{
+    settings().converter = program;
+    settings().refreshes = true;
+}
+
+// stat() tells a loop of links (ELOOP) from a link to nothing (ENOENT),
+// which QFileInfo does not.
+WorkbookPlace workbookPlace(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0) {
+        switch (errno) {
+        case ELOOP: return WorkbookPlace::LinkLoop;
+        case EACCES: return WorkbookPlace::Unreadable;
+        case ENOENT: return ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode) ? WorkbookPlace::BrokenLink
+                                                                                       : WorkbookPlace::Missing;
+        default: return WorkbookPlace::Missing;
+        }
+    }
+    if (S_ISDIR(info.st_mode))
+        return WorkbookPlace::Folder;
+    if (!S_ISREG(info.st_mode))
+        return WorkbookPlace::OtherFile;
+    return ::access(name.constData(), R_OK) == 0 ? WorkbookPlace::Workbook : WorkbookPlace::Unreadable;
 }
 
 bool freshPictureDue(const QDateTime &documentTime, const QDateTime &pictureTime, bool programFound)
@@ -130,17 +230,20 @@ void LinkedView::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    // Nobody sees a picture on the offscreen platform of the tests.
-    if (settings().refreshes && QGuiApplication::platformName() != u"offscreen")
+    // Nobody sees a picture on the offscreen platform of the tests, unless
+    // they bring a converter of their own.
+    if (settings().refreshes
+        && (!settings().converter.isEmpty() || QGuiApplication::platformName() != u"offscreen"))
         QTimer::singleShot(0, this, &LinkedView::refreshPicture);
 }
 
+// LibreOffice and all it started end before the temporary folder they write
+// into is removed (m_folder goes after this body).
 LinkedView::~LinkedView()
 {
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(1000);
+        m_process->endGroup();
     }
 }
 
@@ -150,12 +253,22 @@ QString LinkedView::documentPath() const { return QDir(documentsFolder()).filePa
 
 void LinkedView::openWorkbook()
 {
+    const QString misplaced = placePrompt(workbookPlace(documentPath()), fileName(), documentPath());
+    if (!misplaced.isEmpty()) {
+        errorBox(misplaced);
+        return;
+    }
     if (!QFileInfo(documentPath()).isFile()) {
         errorBox(QStringLiteral("Le classeur «%1» est introuvable dans le dossier «%2».")
                      .arg(fileName(), QDir::toNativeSeparators(documentsFolder())));
         return;
     }
-    openDocument(documentPath());
+    // QDesktopServices::openUrl fails when the desktop has no program to
+    // hand documents to (no xdg-open).
+    if (!openDocument(documentPath()))
+        errorBox(QStringLiteral("Aucun programme ne peut ouvrir le classeur «%1» : installez un tableur, "
+                                "LibreOffice Calc par exemple, et le paquet xdg-utils.")
+                     .arg(fileName()));
 }
 
 QImage LinkedView::picture() const { return m_picture.isNull() ? storedPicture(m_workbook) : m_picture; }
@@ -210,7 +323,7 @@ void LinkedView::refreshPicture()
         m_folder.reset();
         return;
     }
-    m_process = new QProcess(this);
+    m_process = new SessionProcess(this);
     m_process->setProgram(program);
     m_process->setArguments(pictureArguments(document.absoluteFilePath(), m_folder->path()));
     m_process->setStandardInputFile(QProcess::nullDevice());

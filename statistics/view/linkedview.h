@@ -7,7 +7,8 @@
 // The picture shown is the one stored with the program, made from the
 // sample workbook. When the user's workbook is newer than the picture and
 // LibreOffice is installed, a fresh picture is made from it in the
-// background and shown when ready.
+// background, in a temporary folder, and shown when ready; closing the
+// window ends LibreOffice and all it started, and removes the folder.
 #pragma once
 
 #include <QDateTime>
@@ -18,10 +19,11 @@
 #include <QStringList>
 #include <memory>
 
-class QProcess;
 class QTemporaryDir;
 
 namespace kalmora::statistics {
+
+class SessionProcess;
 
 enum class LinkedWorkbook {
     TableauxStatistiques,   // tab "Tableaux" of the statistics window
@@ -44,7 +46,8 @@ public:
     QImage picture() const;
 
     // "Ouvrir" and "Modifier": hands the workbook to the desktop, or says in
-    // an error box that it is not in the documents folder.
+    // an error box why it cannot: not in the documents folder, something
+    // else in its place, not readable, or no program on the desktop for it.
     void openWorkbook();
 
 protected:
@@ -63,7 +66,7 @@ private:
     QDateTime m_pictureTime;
     QPixmap m_scaled;   // the picture at the size it is shown, kept for repaints
     qint64 m_scaledFrom = 0;
-    QProcess *m_process = nullptr;
+    SessionProcess *m_process = nullptr;
     bool m_shown = false;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
@@ -76,9 +79,29 @@ LinkedView *addLinkedView(QWidget *page, LinkedWorkbook workbook);
 
 // Where the views look for the workbooks: the user's documents folder.
 QString documentsFolder();
+// The user's documents folder, one that exists: the XDG documents folder,
+// or the home folder when it has none. The home folder is HOME's, or the
+// account's own when HOME is unset, empty or not a folder.
+QString userDocumentsFolder();
 // For the tests: the views look for the workbooks in `folder` instead, and
 // never make fresh pictures.
 void useDocumentsFolder(const QString &folder);
+// For the tests: the views make their fresh pictures with `program`, given
+// LibreOffice's arguments, on any platform, offscreen included.
+void useConverter(const QString &program);
+
+// What stands at a workbook's path, as far as the program can tell without
+// reading it.
+enum class WorkbookPlace {
+    Workbook,     // a file the user may read
+    Missing,      // nothing
+    Folder,
+    OtherFile,    // a named pipe, a socket, a device
+    LinkLoop,     // a symbolic link that leads back to itself
+    BrokenLink,   // a symbolic link to nothing
+    Unreadable,   // a file, or a folder on the way, the user may not read
+};
+WorkbookPlace workbookPlace(const QString &path);
 
 // A fresh picture is due when the document exists, is newer than the
 // picture shown, and a program is there to make it.

@@ -312,6 +312,9 @@ void ProgressionTab::showResult(Calculation calculation, const ProgressionResult
     m_list->setColumnCount(r.columns);
     m_list->addItems(r.terms);
     clearOption(calculation);
+    // The terms take the focus, so that Ctrl+C or the Menu key copies them.
+    if (m_list->count() > 0)
+        m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ProgressionTab::clearOption(Calculation calculation)

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
@@ -29,11 +30,15 @@ struct Keystroke {
 };
 
 // The key names of the press command; Shift+Tab is the back-tab key, as the
-// platforms report it.
+// platforms report it, and Ctrl+Plus the plus key, whatever the keyboard
+// needs to type it.
 std::optional<Keystroke> keystroke(const QString &name)
 {
     static const QHash<QString, Keystroke> keys = {
+        {"F1", {Qt::Key_F1, Qt::NoModifier}},
         {"F10", {Qt::Key_F10, Qt::NoModifier}},
+        {"Shift+F10", {Qt::Key_F10, Qt::ShiftModifier}},
+        {"Menu", {Qt::Key_Menu, Qt::NoModifier}},
         {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
         {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
         {"Enter", {Qt::Key_Return, Qt::NoModifier}},
@@ -47,12 +52,23 @@ std::optional<Keystroke> keystroke(const QString &name)
         {"End", {Qt::Key_End, Qt::NoModifier}},
         {"Backspace", {Qt::Key_Backspace, Qt::NoModifier}},
         {"Delete", {Qt::Key_Delete, Qt::NoModifier}},
+        {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
+        {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}},
+        {"Ctrl+PgUp", {Qt::Key_PageUp, Qt::ControlModifier}},
+        {"Ctrl+PgDn", {Qt::Key_PageDown, Qt::ControlModifier}},
         {"Ctrl+Tab", {Qt::Key_Tab, Qt::ControlModifier}},
         {"Ctrl+Shift+Tab", {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
         {"Ctrl+F4", {Qt::Key_F4, Qt::ControlModifier}},
         {"Ctrl+F6", {Qt::Key_F6, Qt::ControlModifier}},
+        {"Ctrl+Shift+F6", {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier}},
+        {"Ctrl+W", {Qt::Key_W, Qt::ControlModifier}},
         {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
         {"Ctrl+A", {Qt::Key_A, Qt::ControlModifier}},
+        {"Ctrl+S", {Qt::Key_S, Qt::ControlModifier}},
+        {"Ctrl+P", {Qt::Key_P, Qt::ControlModifier}},
+        {"Ctrl+Plus", {Qt::Key_Plus, Qt::ControlModifier}},
+        {"Ctrl+Minus", {Qt::Key_Minus, Qt::ControlModifier}},
+        {"Ctrl+0", {Qt::Key_0, Qt::ControlModifier}},
     };
     const auto found = keys.constFind(name);
     if (found != keys.constEnd())
@@ -109,6 +125,16 @@ bool altAlone()
     return true;
 }
 
+// The context-menu key: the platform (QXcbKeyboard, the Windows one) follows
+// the key press with a keyboard QContextMenuEvent to the window, which
+// QWidgetWindow hands to the focus widget; a key sent from here passes no
+// platform, so the runner does that part.
+void askContextMenu(QWindow *window)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(window, &event);
+}
+
 // A button pressed from the keyboard (its underlined letter) shows itself
 // down for a moment before it clicks: the person waits for the click.
 void finishAnimatedClicks()
@@ -137,6 +163,8 @@ std::optional<Failure> pressKey(const Argument &key)
     QString text;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if (key.quoted) {
+        if (key.text.size() != 1)
+            return Failure{QStringLiteral("a single character"), key.text};
         code = keyOf(key.text.at(0));
         text = key.text;
     } else if (const auto stroke = keystroke(key.text)) {
@@ -152,6 +180,8 @@ std::optional<Failure> pressKey(const Argument &key)
     if (!to.exists())
         return noFocus;
     click(to, code, text, modifiers);
+    if (code == Qt::Key_Menu && to.window)
+        askContextMenu(to.window.data());
     finishAnimatedClicks();
     return std::nullopt;
 }

@@ -17,7 +17,11 @@ QString Recorder::input(const QString &prompt, const QString &title)
     return m_answers.dequeue().value_or(QString());
 }
 
-void Recorder::openDocument(const QString &path) { documents.enqueue(path); }
+bool Recorder::openDocument(const QString &path)
+{
+    documents.enqueue(path);
+    return true;
+}
 
 void Recorder::reset()
 {

@@ -20,7 +20,7 @@ class Recorder final : public kalmora::MessageService {
 public:
     void message(const QString &prompt, int icon, const QString &title) override;
     QString input(const QString &prompt, const QString &title) override;
-    void openDocument(const QString &path) override;
+    bool openDocument(const QString &path) override;
 
     void queueAnswer(std::optional<QString> answer) { m_answers.enqueue(answer); }
     void reset();

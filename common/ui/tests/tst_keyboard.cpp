@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -111,6 +112,71 @@ private slots:
         for (const TabStop &stop : tabStops(&page))
             names << stop.first()->objectName();
         QCOMPARE(names.join(u' '), stops);
+    }
+
+    // A label that acts is read after the field it labels, the field read
+    // right after it on its line; alone on its line, or inert, it stays.
+    void aLabelThatActsComesAfterItsField_data()
+    {
+        QTest::addColumn<int>("fieldLeft");
+        QTest::addColumn<int>("fieldTop");
+        QTest::addColumn<bool>("acts");
+        QTest::addColumn<QString>("stops");
+        QTest::newRow("its field on its right") << 3000 << 300 << true << "Text1 Text2 Label1 Text3";
+        QTest::newRow("its field on the line below") << 3000 << 1200 << true << "Text1 Label1 Text2 Text3";
+        QTest::newRow("a field on its left is another's") << 10 << 300 << true << "Text2 Text1 Label1 Text3";
+        QTest::newRow("an inert label is no stop") << 3000 << 300 << false << "Text1 Text2 Text3";
+    }
+    void aLabelThatActsComesAfterItsField()
+    {
+        QFETCH(int, fieldLeft);
+        QFETCH(int, fieldTop);
+        QFETCH(bool, acts);
+        QFETCH(QString, stops);
+        // As on the progression tabs: a field, then a label and its field
+        // on the same line, a field on the next line.
+        QWidget page;
+        textBox(&page, QStringLiteral("Text1"), 300, 300, 500, 285);
+        ClickLabel *prompt = label(&page, QStringLiteral("Label1"), QStringLiteral("Cliquez ici pour la raison."), 1200,
+                                   300, 2500, 555, true);
+        prompt->setClickable(acts);
+        textBox(&page, QStringLiteral("Text2"), fieldLeft, fieldTop, 500, 285);
+        textBox(&page, QStringLiteral("Text3"), 300, 2400, 500, 285);
+        QStringList names;
+        for (const TabStop &stop : tabStops(&page))
+            names << stop.first()->objectName();
+        QCOMPARE(names.join(u' '), stops);
+    }
+
+    // The fields placed on a captioned panel (a QLabel) are stops where the
+    // panel stands, as those of a frame are.
+    void theFieldsOfAPanelAreStops()
+    {
+        Page p;
+        auto *panel = new QLabel(QStringLiteral("Cinq placements"), p.page);
+        place(panel, QStringLiteral("Panel1"), 300, 6200, 6000, 900);
+        maskedBox(panel, QStringLiteral("MaskEdBox2"), QStringLiteral("### F"), 100, 300, 1000, 255);
+        maskedBox(panel, QStringLiteral("MaskEdBox3"), QStringLiteral("## %"), 2000, 300, 1000, 255);
+        QVERIFY(p.stops().endsWith(QStringLiteral("Label4 MaskEdBox2 MaskEdBox3")));
+    }
+
+    // A control shown or enabled later finds its place in the order once
+    // the change is over; while hidden it is read after all the others.
+    void theOrderFollowsWhatIsShown()
+    {
+        Page p;
+        QWidget *late = textBox(p.page, QStringLiteral("Text4"), 1900, 1000, 1500, 285);
+        late->hide();
+        installTabOrder(p.page);
+        QVERIFY(p.stops().endsWith(QStringLiteral("Label4 Text4")));
+        p.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        late->show();
+        QWidget *mask = p.find("MaskEdBox1");
+        QTRY_COMPARE(mask->nextInFocusChain(), late);
+        mask->setFocus();
+        QTest::keyClick(mask, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text4"));
     }
 
     void tabSkipsWhatCannotTakeTheFocusAndGoesRound_data()
@@ -215,6 +281,11 @@ private slots:
         QWidget *text1 = p.find("Text1");
         const QRect maskPlace = mask->geometry(), framePlace = side->geometry(), textPlace = text1->geometry();
         const int maskFont = QFontInfo(mask->font()).pixelSize(), textFont = QFontInfo(text1->font()).pixelSize();
+        // A field placed on a captioned panel moves and grows with it.
+        auto *panel = new QLabel(QStringLiteral("Cinq placements"), p.page);
+        place(panel, QStringLiteral("Panel1"), 300, 6200, 6000, 900);
+        QWidget *onPanel = maskedBox(panel, QStringLiteral("MaskEdBox2"), QStringLiteral("### F"), 100, 300, 1000, 255);
+        const QRect onPanelPlace = onPanel->geometry();
         Zoom zoom;
         zoom.record(&p.window);
         zoom.apply(2.0);
@@ -223,6 +294,7 @@ private slots:
         QCOMPARE(text1->geometry(), QRect(textPlace.topLeft() * 2, textPlace.size() * 2));
         QCOMPARE(QFontInfo(mask->font()).pixelSize(), maskFont * 2);
         QCOMPARE(QFontInfo(text1->font()).pixelSize(), textFont * 2);
+        QCOMPARE(onPanel->geometry(), QRect(onPanelPlace.topLeft() * 2, onPanelPlace.size() * 2));
         QCOMPARE(p.tabs->size(), p.window.size() * 2);
         zoom.apply(1.0);
         QCOMPARE(mask->geometry(), maskPlace);

@@ -14,8 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kalmora;
 using namespace kalmora::statistics;
@@ -31,10 +35,15 @@ public:
         messages << QStringLiteral("%1|%2|%3").arg(icon).arg(title, prompt);
     }
     QString input(const QString &, const QString &) override { return QString(); }
-    void openDocument(const QString &path) override { documents << path; }
+    bool openDocument(const QString &path) override
+    {
+        documents << path;
+        return desktopOpens;
+    }
 
     QStringList messages;
     QStringList documents;
+    bool desktopOpens = true;   // false: the desktop has no program for documents
 };
 
 const auto Tableaux = LinkedWorkbook::TableauxStatistiques;
@@ -148,6 +157,125 @@ private slots:
         QCOMPARE(m_recorder.documents,
                  document.isEmpty() ? QStringList() : QStringList{QDir(m_documents.path()).filePath(document)});
         QCOMPARE(m_recorder.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // Something else than a workbook the user may read at its place, or no
+    // program on the desktop to open it: each says so in its own box.
+    void openWhatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("place");     // what is made at the workbook's path
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::addColumn<bool>("handed");       // the workbook handed to the desktop
+        QTest::addColumn<QString>("message");   // %1 the documents folder, %2 its other file
+        QTest::newRow("a folder") << "folder" << true << false
+                                  << "Dans le dossier «%1», «Tableaux statistiques.xls» est un dossier et non un "
+                                     "classeur.";
+        QTest::newRow("a loop of links")
+            << "loop" << true << false
+            << "Dans le dossier «%1», «Tableaux statistiques.xls» est un lien symbolique qui ramène à lui-même "
+               "(une boucle de liens) : le classeur ne peut pas être ouvert.";
+        QTest::newRow("a link to nothing")
+            << "broken link" << true << false
+            << "Dans le dossier «%1», «Tableaux statistiques.xls» est un lien symbolique vers «%2», qui n'existe "
+               "pas.";
+        QTest::newRow("a named pipe") << "pipe" << true << false
+                                      << "Dans le dossier «%1», «Tableaux statistiques.xls» n'est pas un fichier "
+                                         "ordinaire : il ne peut pas être ouvert comme un classeur.";
+        QTest::newRow("a file the user may not read")
+            << "unreadable" << true << false
+            << "Vous n'avez pas le droit de lire le classeur «Tableaux statistiques.xls» du dossier «%1».";
+        QTest::newRow("no program on the desktop for it")
+            << "workbook" << false << true
+            << "Aucun programme ne peut ouvrir le classeur «Tableaux statistiques.xls» : installez un tableur, "
+               "LibreOffice Calc par exemple, et le paquet xdg-utils.";
+    }
+    void openWhatCannotBeOpened()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, desktopOpens);
+        QFETCH(bool, handed);
+        QFETCH(QString, message);
+        if (place == u"unreadable" && ::geteuid() == 0)
+            QSKIP("root reads every file");
+        QTemporaryDir folder;
+        useDocumentsFolder(folder.path());
+        m_recorder.desktopOpens = desktopOpens;
+        const auto restore = qScopeGuard([this] {
+            useDocumentsFolder(m_documents.path());
+            m_recorder.desktopOpens = true;
+        });
+        QWidget page;
+        LinkedView *view = addLinkedView(&page, Tableaux);
+        const QString path = view->documentPath();
+        const QString other = QDir(folder.path()).filePath(QStringLiteral("Ailleurs.xls"));
+        if (place == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (place == u"loop") {
+            QVERIFY(QFile::link(path, other));
+            QVERIFY(QFile::link(other, path));
+        } else if (place == u"broken link") {
+            QVERIFY(QFile::link(other, path));
+        } else if (place == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            if (place == u"unreadable")
+                QVERIFY(file.setPermissions({}));
+        }
+        view->openWorkbook();
+        QCOMPARE(m_recorder.documents, handed ? QStringList{path} : QStringList());
+        QCOMPARE(m_recorder.messages, QStringList{"48| Erreur.|" + message.replace("%1", folder.path()).replace("%2", other)});
+    }
+
+    // The documents folder the workbooks are looked for in is a folder that
+    // exists: without HOME, in the account's home, not "/Documents".
+    void userDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("home");   // "-": HOME unset; "@": a new folder
+        QTest::addColumn<bool>("documents");   // a Documents folder in the new home
+        QTest::addColumn<QString>("expected");   // "@": the new folder; "~": the account's home
+        QTest::newRow("HOME unset") << "-" << false << "~";
+        QTest::newRow("HOME empty") << "" << false << "~";
+        QTest::newRow("a home with a Documents folder") << "@" << true << "@/Documents";
+        QTest::newRow("a home with no Documents folder") << "@" << false << "@";
+    }
+    void userDocumentsFolder()
+    {
+        QFETCH(QString, home);
+        QFETCH(bool, documents);
+        QFETCH(QString, expected);
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("HOME");
+        const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            hadHome ? qputenv("HOME", savedHome) : qunsetenv("HOME");
+            hadConfig ? qputenv("XDG_CONFIG_HOME", savedConfig) : qunsetenv("XDG_CONFIG_HOME");
+        });
+        QTemporaryDir made;
+        if (documents)
+            QVERIFY(QDir(made.path()).mkdir(QStringLiteral("Documents")));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (home == u"-")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QFile::encodeName(home == u"@" ? made.path() : home));
+
+        const QString folder = kalmora::statistics::userDocumentsFolder();
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+        if (expected == u"~") {
+            const passwd *account = ::getpwuid(::getuid());
+            QVERIFY(account);
+            const QString accountHome = QDir::cleanPath(QFile::decodeName(account->pw_dir));
+            if (QFileInfo(accountHome).isDir())
+                QVERIFY2(folder == accountHome || folder == accountHome + "/Documents", qPrintable(folder));
+            else   // an account whose home does not exist
+                QCOMPARE(folder, QDir::rootPath());
+        } else {
+            QCOMPARE(folder, QString(expected).replace(u'@', made.path()));
+        }
     }
 
     void freshPictureDue_data()
