@@ -17,7 +17,6 @@ const QString kCoefficientPattern = QStringLiteral("0.00####");
 
 CoefficientTab::CoefficientTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
-    useCompactFont(page);
     titleLabel(page, "Label5",
                QStringLiteral("Coefficient des taux de minoration et/ou majoration sur achat ou vente."), 480, 840,
                7335);

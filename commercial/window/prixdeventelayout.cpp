@@ -43,7 +43,6 @@ PriceDetails detailFields(QWidget *page, const QString &coefficient, int coeffic
 
 PrixDeVenteTab::PrixDeVenteTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
-    useCompactFont(page);
     ClickLabel *banner = label(page, "Label18",
                            QStringLiteral("Il est convenu que vous ayez fait les calculs avec les programmes "
                                           "connexes : coefficient et/ou taux."),

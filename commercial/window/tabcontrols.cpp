@@ -20,14 +20,6 @@ QRadioButton *windowOption(Commercial &window, QWidget *page, const QString &nam
     return option;
 }
 
-void useCompactFont(QWidget *page)
-{
-    QFont compact = page->font();
-    compact.setPixelSize(10);
-    compact.setStretch(QFont::SemiCondensed);
-    page->setFont(compact);
-}
-
 ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width)
 {
     ClickLabel *title = label(page, name, caption, left, top, width, 255);

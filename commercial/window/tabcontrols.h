@@ -24,10 +24,6 @@ struct CommercialState;
 QRadioButton *windowOption(Commercial &window, QWidget *page, const QString &name, const QString &caption,
                            int left, int top, int width, bool enabled);
 
-// The narrow font of the dense tabs, so that the captions fit between the
-// fields placed beside them.
-void useCompactFont(QWidget *page);
-
 // A title label on a white background.
 ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &caption, int left, int top, int width);
 

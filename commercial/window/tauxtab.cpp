@@ -18,7 +18,6 @@ const QString kPercentUnit = QStringLiteral("%.");
 
 TauxTab::TauxTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
-    useCompactFont(page);
     titleLabel(page, "Label11",
                QStringLiteral("Cumul des taux de minoration et/ou de majoration sur achat ou vente."), 600, 960,
                7335);

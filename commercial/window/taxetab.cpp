@@ -12,7 +12,6 @@ namespace kalmora::commercial {
 
 TaxeTab::TaxeTab(QWidget *page) : QObject(page)
 {
-    useCompactFont(page);
     ClickLabel *Label15 =
         label(page, "Label15", QStringLiteral("Veuillez d'abord entrer le taux sur le net puis cliquer ici."), 1200,
               1440, 2535, 615, true);

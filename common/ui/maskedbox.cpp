@@ -42,9 +42,6 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : FittedLineEdit(pare
     }
     setContextMenuPolicy(Qt::NoContextMenu);
     setTextMargins(0, 0, 0, 0);
-    QFont narrow = font();
-    narrow.setPixelSize(10);
-    setNaturalFont(narrow);
     setDragEnabled(false);
     setInputMethodHints(Qt::ImhDigitsOnly);
     new SlotValidator(this);

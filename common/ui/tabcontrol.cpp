@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QShortcut>
 #include <utility>
 
@@ -31,6 +32,11 @@ TabControl::TabControl(const QColor &pageColour, QWidget *parent)
 QWidget *TabControl::addTab(const QString &caption)
 {
     auto *page = new QWidget(this);
+    // The page colour is the Window colour of everything on the page: the
+    // ground that the style reads its texts against (the control paints it).
+    QPalette colours = page->palette();
+    colours.setColor(QPalette::Window, m_colour);
+    page->setPalette(colours);
     page->setGeometry(rect());
     page->hide();
     m_pages.append(page);

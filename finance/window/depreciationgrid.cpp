@@ -33,6 +33,8 @@ void depreciationHeadingBand(QWidget *frame, int index, int left, int top, int h
     QGroupBox *band = kalmora::frame(frame, indexed("Frame2", index), caption, left, top, 9735, height);
     band->setAlignment(Qt::AlignHCenter);
     ClickLabel *headings = label(band, indexed("Label17", index), kHeadings, 480, 240, 8775, 255);
+    // Blue cannot be read on the purple page (1.6:1): KalmoraStyle draws the
+    // headings in white there.
     QPalette palette = headings->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     headings->setPalette(palette);

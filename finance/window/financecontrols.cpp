@@ -89,12 +89,4 @@ void blankTable(TableGrid &grid, int firstRow, int firstColumn)
     grid.releaseUpdates();
 }
 
-void useCompactFont(QWidget *window)
-{
-    QFont compact = window->font();
-    compact.setPixelSize(10);
-    compact.setStretch(QFont::SemiCondensed);
-    window->setFont(compact);
-}
-
 } // namespace kalmora::finance

@@ -54,8 +54,4 @@ void blankTable(TableGrid &grid, int firstRow, int firstColumn);
 // cell on the corner, the fixed column's cells centred.
 void startTable(TableGrid &grid);
 
-// The smaller, narrower font of the window, so that the captions fit between
-// the fields placed beside them.
-void useCompactFont(QWidget *window);
-
 } // namespace kalmora::finance

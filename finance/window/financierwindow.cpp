@@ -11,7 +11,6 @@ namespace kalmora::finance {
 
 Financier::Financier(QWidget *parent) : CalcWindow(CalcKind::Financier, parent)
 {
-    useCompactFont(this);
     m_lineaire = new LineaireTab(tabPage(0));
     m_degressif = new DegressifTab(tabPage(1));
     m_pret = new PretTab(tabPage(2));

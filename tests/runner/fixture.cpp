@@ -163,6 +163,11 @@ void addCaptions(QWidget *page)
     checkBox(page, QStringLiteral("Check1"), QStringLiteral("Arrondi"), 6400, 5700, 1500, 285);
     commandButton(page, QStringLiteral("Command7"), QStringLiteral("Calculer le taux"), 600, 6300, 600, 375);
     optionButton(page, QStringLiteral("Option2"), QStringLiteral("Escompte commercial"), 1400, 6300, 900, 285);
+    // Boxed prompts that wrap their words: on two lines in a box two lines
+    // high, and cut in a box one line high.
+    const QString prompt = QStringLiteral("Veuillez entrer le prix d'achat brut.");
+    label(page, QStringLiteral("Label66"), prompt, 2400, 6300, 1800, 495, true);
+    label(page, QStringLiteral("Label67"), prompt, 4300, 6300, 1500, 255, true);
 }
 
 // A scroll area of 200 × 100 pixels over a page of 400 × 300, a button in

@@ -155,6 +155,10 @@ private slots:
             << "expect-whole Essai.Text5 Essai.Label61 Essai.Command1 Essai.Option1 Essai.Check1" << 0 << "";
         QTest::newRow("a field too narrow for its content fails, with the widths")
             << "expect-whole Essai.Text5 Essai.Text6" << 1 << "Essai.Text6 \"1 234 567,89 F\" needs ";
+        QTest::newRow("a boxed prompt whose wrapped lines fit its box is whole")
+            << "expect-whole Essai.Label66" << 0 << "";
+        QTest::newRow("a boxed prompt whose wrapped lines are higher than its box fails")
+            << "expect-whole Essai.Label67" << 1 << "Essai.Label67 \"Veuillez entrer le prix d'achat brut.\" needs ";
         QTest::newRow("a label too narrow for its caption fails")
             << "expect-whole Essai.Label62" << 1 << "Essai.Label62 \"Taux réel actuariel\" needs ";
         QTest::newRow("a button and an option too narrow for their captions fail, both named")

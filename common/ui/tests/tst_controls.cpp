@@ -82,16 +82,20 @@ private slots:
         QCOMPARE(field->toolTip(), QStringLiteral("-99533821234"));
     }
 
-    void aMaskedFieldShrinksFromItsOwnFont()
+    // A masked field takes its page's font, as every field does, and shrinks
+    // from it only when its mask does not fit.
+    void aMaskedFieldShrinksFromThePageFont()
     {
         QWidget page;
         page.setFont(pixels(11));
         MaskEdBox *narrow = maskedBox(&page, QStringLiteral("MaskEdBox1"), QStringLiteral("# ### ### ### ###,## F"), 0,
                                       0, 1500, 255);
         QVERIFY(whole(narrow));
-        QVERIFY(pixelSize(narrow) < 10);
+        QVERIFY(pixelSize(narrow) < 11);
+        QCOMPARE(narrow->font().family(), page.font().family());
+        QCOMPARE(narrow->font().stretch(), page.font().stretch());
         MaskEdBox *wide = maskedBox(&page, QStringLiteral("MaskEdBox2"), QStringLiteral("##,## %"), 0, 300, 1200, 255);
-        QCOMPARE(pixelSize(wide), 10);
+        QCOMPARE(pixelSize(wide), 11);
         narrow->setNaturalFont(pixels(8));
         narrow->resize(400, narrow->height());
         QCOMPARE(pixelSize(narrow), 8);
