@@ -1,6 +1,7 @@
 # make run          installs what is missing, builds in ./build and starts Kalmora 96.
 # make test         installs what is missing, builds in ./build and runs every test,
-#                   then does the same in an AddressSanitizer + UBSan build.
+#                   the scenarios both offscreen and on an Xvfb X server, then does
+#                   the same in an AddressSanitizer + UBSan build (offscreen only).
 # make bench        builds an optimised copy in build/release and times it beside a
 #                   bare Qt program (offscreen unless a display is there).
 # make install      installs the program, its menu entry and icon (CMake's install,
@@ -19,7 +20,8 @@ BENCH_BUILD := build/release
 PKG_BUILD := build/package
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core fonts-liberation2
+PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core fonts-liberation2 \
+	xvfb xauth
 PACKAGE_TOOLS := dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)

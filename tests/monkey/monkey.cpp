@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "recorder.h"
 #include "scenariofile.h"
+#include "startup.h"
 #include "watch.h"
 
 #include "app/frame/calcwindow.h"
@@ -200,7 +201,9 @@ private:
         m_lines.clear();
         m_cutTarget.clear();
         m_recorder.reset();
+        const scenarios::CaseSettings settings;
         auto main = std::make_unique<kalmora::Kalmora>();
+        main->restoreZoom();
         // Built by their commands, as the runner replaying a round builds
         // them, unless asked otherwise.
         main->calcWindows()->setBuildingAhead(m_options.ahead);

@@ -128,17 +128,42 @@ std::optional<Failure> Driver::check(const Command &c)
             QWidget *widget = widgetTarget(control.text, why);
             if (!widget)
                 return Failure{control.text, why};
-            const std::optional<TextRoom> room = textRoom(widget);
-            if (!room)
-                return Failure{QStringLiteral("a one-line control"),
+            const std::optional<QVector<TextRoom>> rooms = textRooms(widget);
+            if (!rooms)
+                return Failure{QStringLiteral("a one-line control, a grid or a list box"),
                                QStringLiteral("%1, a %2").arg(control.text, QString::fromLatin1(widget->metaObject()->className()))};
-            if (room->needed > room->available)
-                cut << QStringLiteral("%1 %2 needs %3 px, has %4 px")
-                           .arg(control.text, quoted(room->text)).arg(room->needed).arg(room->available);
+            for (const TextRoom &room : *rooms)
+                if (room.needed > room.available)
+                    cut << QStringLiteral("%1 %2 needs %3 px, has %4 px")
+                               .arg(room.where.isEmpty() ? control.text : control.text + u' ' + room.where, quoted(room.text))
+                               .arg(room.needed)
+                               .arg(room.available);
         }
         if (cut.isEmpty())
             return std::nullopt;
         return Failure{QStringLiteral("every text whole"), cut.join(QStringLiteral("; "))};
+    }
+    if (name == u"expect-message-with") {
+        QStringList parts;
+        for (int i = 2; i < c.args.size(); ++i)
+            parts << quoted(escaped(arg(i)));
+        const QString expected = QStringLiteral("%1 \"%2\" with %3").arg(arg(0), arg(1), parts.join(QStringLiteral(" then ")));
+        if (m_recorder.messages.isEmpty())
+            return Failure{expected, QStringLiteral("no message box")};
+        const Recorded box = m_recorder.messages.dequeue();
+        // Each part is looked for after the one before it.
+        qsizetype from = 0;
+        bool inOrder = true;
+        for (int i = 2; i < c.args.size() && inOrder; ++i) {
+            const qsizetype at = box.prompt.indexOf(arg(i), from);
+            inOrder = at >= 0;
+            from = at + arg(i).size();
+        }
+        if (box.icon == number(0) && box.title == arg(1) && inOrder)
+            return std::nullopt;
+        return Failure{expected, QStringLiteral("%1 \"%2\" \"%3\"")
+                                     .arg(box.icon)
+                                     .arg(box.title, escaped(box.prompt).replace(QStringLiteral("\\r\\n"), QStringLiteral("\\n")))};
     }
     if (name == u"expect-message" || name == u"expect-input") {
         const bool isMessage = name == u"expect-message";
@@ -191,10 +216,38 @@ std::optional<Failure> Driver::check(const Command &c)
         return compare(QStringLiteral("%1 %2 %3").arg(arg(3), arg(4), arg(5)), colourText(image.pixelColor(at)));
     }
 
+    if (name == u"expect-reachable") {
+        for (const Argument &control : c.args) {
+            QWidget *widget = widgetTarget(control.text, why);
+            if (!widget)
+                return Failure{control.text, why};
+            if (std::optional<Failure> failure = bringIntoView(widget)) {
+                failure->found = QStringLiteral("%1 %2").arg(control.text, failure->found);
+                return failure;
+            }
+        }
+        return std::nullopt;
+    }
+
     QObject *object = target(arg(0), why);
     if (!object)
         return Failure{arg(0), why};
     auto *widget = qobject_cast<QWidget *>(object);
+
+    if (name == u"expect-contrast") {
+        if (!widget)
+            return Failure{QStringLiteral("a control"), arg(0)};
+        const double least = arg(1).toDouble();
+        const QString expected = QStringLiteral("a contrast of at least %1:1").arg(arg(1));
+        const std::optional<Contrast> contrast = textContrast(widget, why);
+        if (!contrast)
+            return Failure{expected, why};
+        if (contrast->ratio >= least)
+            return std::nullopt;
+        return Failure{expected, QStringLiteral("%1:1, text %2 on ground %3")
+                                     .arg(QString::number(contrast->ratio, 'f', 2), colourText(contrast->text),
+                                          colourText(contrast->ground))};
+    }
 
     if (name == u"expect")
         return compare(arg(1), shownText(object));

@@ -5,7 +5,9 @@
 #include "recorder.h"
 #include "scenariofile.h"
 
+#include <QColor>
 #include <QString>
+#include <QVector>
 #include <optional>
 
 class QAction;
@@ -66,9 +68,33 @@ struct TextRoom {
     QString text;
     int needed = 0;
     int available = 0;
+    QString where;   // in a grid or a list: "heading 2", "cell 3, 1", "item 4"
 };
 // Measured as the control paints itself; nullopt when it is no one-line control.
 std::optional<TextRoom> textRoom(const QWidget *control);
+// Every text a control shows on a line of its own: the one of a one-line
+// control; every heading and cell of a grid, every item of a list box, that
+// holds text. nullopt when the control is neither.
+std::optional<QVector<TextRoom>> textRooms(const QWidget *control);
+
+// Moves the scroll bars of every scroll area around the control, the work
+// area's included, as far as they go, to show the control whole; then the
+// failure when its whole rectangle is not inside the visible part of the
+// work area, on the screen.
+std::optional<Failure> bringIntoView(QWidget *control);
+
+// The contrast of a control's text with its ground, as drawn on the screen.
+struct Contrast {
+    double ratio = 1;
+    QColor ground;
+    QColor text;
+};
+// Measured in the rectangle the control's text is drawn in; nullopt with the
+// reason when the control shows no text.
+std::optional<Contrast> textContrast(QWidget *control, QString &why);
+// The contrast ratio of two colours by their relative luminance, as WCAG 2
+// defines them: from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
 // The key that types a character.
 Qt::Key keyOf(QChar c);
 // Presses a key of the press command where a person's key presses go.

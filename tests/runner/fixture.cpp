@@ -1,12 +1,14 @@
 // The runner's own fixture window, "Essai", a name none of the program's
 // windows has: controls of every kind a calculator may hold, on the first of
-// its two tabs.
+// its two tabs; on the second, what a person must be able to reach and read,
+// each beside a fault.
 #include "fixture.h"
 
 #include "common/ui/fields.h"
 #include "common/ui/maskedbox.h"
 #include "common/ui/messages.h"
 #include "common/ui/tabcontrol.h"
+#include "common/ui/tablegrid.h"
 #include "common/ui/widgets.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -162,6 +165,95 @@ void addCaptions(QWidget *page)
     optionButton(page, QStringLiteral("Option2"), QStringLiteral("Escompte commercial"), 1400, 6300, 900, 285);
 }
 
+// A scroll area of 200 × 100 pixels over a page of 400 × 300, a button in
+// the page's far corner, another sticking out of the page.
+QScrollArea *scrollArea(QWidget *page, const QString &name, int left, const QString &corner, const QString &cut)
+{
+    auto *area = new QScrollArea(page);
+    place(area, name, left, 300, 3000, 1500);
+    auto *inside = new QWidget;
+    inside->resize(400, 300);
+    commandButton(inside, corner, QStringLiteral("Coin"), 4500, 3750, 1200, 375);
+    commandButton(inside, cut, QStringLiteral("Coupé"), 5400, 150, 1200, 375);
+    area->setWidget(inside);
+    return area;
+}
+
+void addReachable(QWidget *page)
+{
+    scrollArea(page, QStringLiteral("Scroll1"), 300, QStringLiteral("Command11"), QStringLiteral("Command12"));
+    // Bars no one can drag.
+    QScrollArea *fixed = scrollArea(page, QStringLiteral("Scroll2"), 3600, QStringLiteral("Command13"),
+                                    QStringLiteral("Command14"));
+    fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *warn = commandButton(page, QStringLiteral("Command10"), QStringLiteral("Prévenir"), 6900, 300, 1500, 375);
+    QObject::connect(warn, &QPushButton::clicked, warn, [] {
+        messageBox(joinLines({QStringLiteral("Le classeur « Tableaux statistiques.xls » est introuvable."),
+                              QStringLiteral("Les classeurs d'exemple sont dans /usr/share/kalmora.")}),
+                   IconCritical, QStringLiteral(" Erreur."));
+    });
+}
+
+// Text at the edge of the contrast a person needs, on white: #767676 is
+// 4.54:1, #777777 4.48:1; a label with no text; a dimmed field.
+void addContrasts(QWidget *page)
+{
+    const std::pair<const char *, QColor> inks[] = {{"Label63", QColor(0x76, 0x76, 0x76)}, {"Label64", QColor(0x77, 0x77, 0x77)}};
+    int left = 300;
+    for (const auto &[name, ink] : inks) {
+        ClickLabel *caption = label(page, QString::fromLatin1(name), QStringLiteral("Taux"), left, 2100, 1200, 375);
+        fillBackground(caption, Qt::white);
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, ink);
+        caption->setPalette(palette);
+        left += 1500;
+    }
+    label(page, QStringLiteral("Label65"), QString(), left, 2100, 1200, 375);
+    TextBox *dimmed = textBox(page, QStringLiteral("Text7"), left + 1500, 2100, 1500, 285);
+    dimmed->setText(QStringLiteral("1 234,56 F"));
+    dimmed->setEnabled(false);
+    QPalette palette = dimmed->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0xa0, 0xa0, 0xa0));
+    dimmed->setPalette(palette);
+}
+
+// Grids and lists whose headings, cells and items fit their columns, and
+// some that do not.
+void addColumns(QWidget *page)
+{
+    auto grid = [page](const QString &name, int left, int top, const QStringList &headings, const QString &cell, int width) {
+        auto *table = new TableGrid(3, 3, 1, 1, page);
+        place(table, name, left, top, 3600, 1200);
+        for (int c = 0; c < headings.size(); ++c) {
+            table->setCol(c);
+            table->setText(headings.at(c));
+            table->setColWidth(c, c == 0 ? 900 : width);
+        }
+        table->setRow(1);
+        table->setCol(0);
+        table->setText(QStringLiteral("1997"));
+        table->setCol(1);
+        table->setText(cell);
+        return table;
+    };
+    grid(QStringLiteral("Grid2"), 300, 2700, {QString(), QStringLiteral("Ans"), QStringLiteral("Valeurs")},
+         QStringLiteral("1 234,50 F"), 1100);
+    grid(QStringLiteral("Grid3"), 4200, 2700, {QString(), QStringLiteral("Valeurs nettes"), QStringLiteral("Ans")},
+         QStringLiteral("1"), 600);
+    grid(QStringLiteral("Grid4"), 300, 4100, {QString(), QStringLiteral("Ans"), QStringLiteral("Taux")},
+         QStringLiteral("1 234 567,89 F"), 600);
+
+    ListBox *narrow = listBox(page, QStringLiteral("List2"), 4200, 4100, 1200, 600);
+    narrow->addItems({QStringLiteral("5,50 %"), QStringLiteral("Taux réel actuariel")});
+    // Terms side by side, each in its column of the list's grid.
+    ListBox *terms = listBox(page, QStringLiteral("List3"), 5700, 4100, 2400, 300);
+    terms->setFlow(QListView::LeftToRight);
+    terms->setGridSize(QSize(40, 16));
+    terms->addItems({QStringLiteral("1"), QStringLiteral("1 024,00"), QStringLiteral("2")});
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> fixtureWindow()
@@ -175,6 +267,9 @@ std::unique_ptr<QWidget> fixtureWindow()
     addControls(page);
     addKeyboardControls(page);
     addCaptions(page);
-    tabs->addTab(QStringLiteral("Autre"));
+    QWidget *other = tabs->addTab(QStringLiteral("Autre"));
+    addReachable(other);
+    addContrasts(other);
+    addColumns(other);
     return host;
 }

@@ -83,7 +83,9 @@ bool parseOptions(const QStringList &args, Options &options)
 bool playCase(const ScenarioFile &file, const Case &scenario, Recorder &recorder, const Options &options)
 {
     recorder.reset();
+    const CaseSettings settings;
     auto *main = new kalmora::Kalmora;
+    main->restoreZoom();
     // Every window is built by its command, at a known moment: a case plays
     // the same however long it takes.
     main->calcWindows()->setBuildingAhead(false);

@@ -2,14 +2,16 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace scenarios {
 
 namespace {
 
 // Each command with the shape of its arguments: w a word, q a quoted text,
-// n a whole number, + "one or more words", Q "quoted texts", * "quoted text
-// or a bare *", k "one or more keys, each a word or one quoted character".
+// n a whole number, r a decimal number written with a point, + "one or more
+// words", Q "quoted texts", P "one or more quoted texts", * "quoted text or a
+// bare *", k "one or more keys, each a word or one quoted character".
 const QHash<QString, QString> &commandShapes()
 {
     static const QHash<QString, QString> shapes = {
@@ -23,6 +25,7 @@ const QHash<QString, QString> &commandShapes()
         {"expect-count", "wn"}, {"expect-color", "wnnn"}, {"expect-pixel", "wnnnnn"}, {"expect-open", "w"},
         {"expect-closed", "w"}, {"expect-active", "w"}, {"expect-tab", "wq"}, {"expect-document", "q"},
         {"press", "k"}, {"expect-focus", "w"}, {"expect-clipboard", "q"}, {"expect-whole", "+"},
+        {"expect-message-with", "nqP"}, {"expect-reachable", "+"}, {"expect-contrast", "wr"},
     };
     return shapes;
 }
@@ -32,6 +35,13 @@ bool isWholeNumber(const QString &text)
     bool ok = false;
     text.toLongLong(&ok);
     return ok;
+}
+
+// "4.5", "3", "7.0": digits with at most one point between them.
+bool isDecimalNumber(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    return decimal.match(text).hasMatch();
 }
 
 // What "\n" stands for, and whether "\t" may be written: the clipboard holds
@@ -126,10 +136,10 @@ bool checkShape(const QString &shape, const QVector<Argument> &args, QString &er
                 }
             return true;
         }
-        if (kind == u'+' || kind == u'Q') {
-            const bool quoted = kind == u'Q';
-            if (a >= args.size() && kind == u'+') {
-                error = QStringLiteral("at least one word expected");
+        if (kind == u'+' || kind == u'Q' || kind == u'P') {
+            const bool quoted = kind != u'+';
+            if (a >= args.size() && kind != u'Q') {
+                error = QStringLiteral("at least one %1 expected").arg(quoted ? "quoted text" : "word");
                 return false;
             }
             for (; a < args.size(); ++a)
@@ -147,10 +157,11 @@ bool checkShape(const QString &shape, const QVector<Argument> &args, QString &er
         const bool ok = kind == u'q'   ? arg.quoted
                         : kind == u'*' ? (arg.quoted || arg.text == u'*')
                         : kind == u'n' ? (!arg.quoted && isWholeNumber(arg.text))
+                        : kind == u'r' ? (!arg.quoted && isDecimalNumber(arg.text))
                                        : !arg.quoted;
         if (!ok) {
             const char *what = kind == u'q' ? "a quoted text" : kind == u'*' ? "a quoted text or *"
-                               : kind == u'n' ? "a whole number" : "a word";
+                               : kind == u'n' ? "a whole number" : kind == u'r' ? "a number such as 4.5" : "a word";
             error = QStringLiteral("argument %1 must be %2").arg(a).arg(what);
             return false;
         }

@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "app/frame/calcwindow.h"
 #include "app/shell/setup.h"
 #include "statistics/view/linkedview.h"
 
+#include <QSettings>
 #include <cstdio>
 
 namespace scenarios {
@@ -34,6 +36,16 @@ std::unique_ptr<GuardedApplication> startUp(int &argc, char **argv)
     // "Pensions alimentaires.xls" is not.
     kalmora::statistics::useDocumentsFolder(QStringLiteral(KALMORA_SCENARIO_DOCUMENTS));
     return app;
+}
+
+CaseSettings::CaseSettings()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, m_folder.filePath(QStringLiteral("user")));
+        QSettings::setPath(format, QSettings::SystemScope, m_folder.filePath(QStringLiteral("system")));
+    }
+    // The key the main window keeps its zoom under.
+    QSettings().setValue(QStringLiteral("zoom"), kalmora::CalcWindow::kSmallestZoom);
 }
 
 } // namespace scenarios

@@ -1,20 +1,26 @@
 // The runner's commands on every kind of control a calculator may hold:
 // grids, scroll bars, colour squares, context menus handing documents to the
 // desktop, list boxes, input boxes, the keyboard, the clipboard, an input
-// method's commits and middle-click pastes, texts cut short, and the faults
-// that must fail a case. Each row plays a few lines
+// method's commits and middle-click pastes, texts cut short, controls out of
+// reach, text too faint to read, and the faults that must fail a case. Each row plays a few lines
 // on a fresh main window and the runner's own fixture window, "Essai".
 #include "driver.h"
 #include "fixture.h"
 #include "recorder.h"
 #include "scenariofile.h"
+#include "startup.h"
 
 #include "app/shell/kalmora.h"
 #include "common/ui/messages.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
 
@@ -154,9 +160,100 @@ private slots:
         QTest::newRow("a button and an option too narrow for their captions fail, both named")
             << "expect-whole Essai.Command1 Essai.Command7 Essai.Option2" << 1
             << " px; Essai.Option2 \"Escompte commercial\" needs ";
-        QTest::newRow("a list box is no one-line control") << "expect-whole Essai.List1" << 1 << "Essai.List1, a kalmora::ListBox";
+        QTest::newRow("grids and a list box whose every heading, cell and item fits")
+            << "expect-whole Essai.Grid1 Essai.List1\ntab Essai \"Autre\"\nexpect-whole Essai.Grid2" << 0 << "";
+        QTest::newRow("a heading wider than its column fails, naming it")
+            << "tab Essai \"Autre\"\nexpect-whole Essai.Grid2 Essai.Grid3" << 2
+            << "Essai.Grid3 heading of column 1 \"Valeurs nettes\" needs ";
+        QTest::newRow("a cell wider than its column fails, naming it")
+            << "tab Essai \"Autre\"\nexpect-whole Essai.Grid4" << 2 << "Essai.Grid4 cell 1, 1 \"1 234 567,89 F\" needs ";
+        QTest::newRow("an item wider than its list box fails")
+            << "tab Essai \"Autre\"\nexpect-whole Essai.List2" << 2 << "Essai.List2 item 1 \"Taux réel actuariel\" needs ";
+        QTest::newRow("an item wider than its column of the list's grid fails")
+            << "tab Essai \"Autre\"\nexpect-whole Essai.List3" << 2 << "Essai.List3 item 1 \"1 024,00\" needs ";
+        QTest::newRow("a control with no text of its own is refused")
+            << "expect-whole Essai.Shape1" << 1 << "Essai.Shape1, a kalmora::ShapeBox";
     }
     void wholeText() { play(); }
+
+    // A cell is whole exactly when the view does not elide it: around the
+    // width where it starts to, the check must change its mind. Drawn
+    // left-aligned, a text not elided draws the same pixels in a narrow
+    // column as in a wide one.
+    void wholeCellAgreesWithEliding()
+    {
+        QTableWidget table(1, 1);
+        table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1 234 567,89 F")));
+        table.item(0, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table.horizontalHeader()->hide();
+        table.verticalHeader()->hide();
+        table.resize(400, 120);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        // The cell as drawn at that width, less its right-hand edge where
+        // the grid line is drawn.
+        auto drawn = [&table](int width, int clip) {
+            table.setColumnWidth(0, width);
+            const QRect cell = table.visualRect(table.model()->index(0, 0));
+            return table.viewport()->grab(QRect(cell.topLeft(), QSize(clip, cell.height()))).toImage();
+        };
+        for (int width = 30; width < 130; ++width) {
+            const QImage wide = drawn(300, width - 3);
+            const QImage narrow = drawn(width, width - 3);
+            const std::optional<QVector<TextRoom>> rooms = textRooms(&table);
+            QVERIFY(rooms && rooms->size() == 1);
+            QVERIFY2((rooms->at(0).needed <= rooms->at(0).available) == (narrow == wide),
+                     qPrintable(QStringLiteral("at %1 px").arg(width)));
+        }
+    }
+
+    void reachable_data()
+    {
+        columns();
+        QTest::newRow("a control in a scroll area's far corner is scrolled into view")
+            << "tab Essai \"Autre\"\nexpect-reachable Essai.Command11" << 0 << "";
+        QTest::newRow("a control sticking out of its page is never whole")
+            << "tab Essai \"Autre\"\nexpect-reachable Essai.Command11 Essai.Command12" << 2
+            << "Essai.Command12 80 × 25 at ";
+        QTest::newRow("scroll bars a person cannot drag do not count")
+            << "tab Essai \"Autre\"\nexpect-reachable Essai.Command13" << 2 << "with only ";
+        QTest::newRow("a control on a tab not shown is out of reach")
+            << "expect-reachable Essai.Command11" << 1 << "Essai.Command11 is not shown";
+        QTest::newRow("a calculator's control in the work area")
+            << "menu Kalmora.mnuCommercial\nexpect-reachable Commercial.MaskEdBox1" << 0 << "";
+    }
+    void reachable() { play(); }
+
+    void contrast_data()
+    {
+        columns();
+        QTest::newRow("#767676 on white, 4.54:1, passes 4.5")
+            << "tab Essai \"Autre\"\nexpect-contrast Essai.Label63 4.5" << 0 << "";
+        QTest::newRow("#777777 on white, 4.48:1, fails 4.5, with the colours found")
+            << "tab Essai \"Autre\"\nexpect-contrast Essai.Label64 4.5" << 2
+            << "4.48:1, text 119 119 119 on ground 255 255 255";
+        QTest::newRow("a dimmed field is measured as it is drawn, dimmed")
+            << "tab Essai \"Autre\"\nexpect-contrast Essai.Text7 4.5" << 2 << "text 160 160 160 on ground 212 208 200";
+        QTest::newRow("a control with no text fails") << "tab Essai \"Autre\"\nexpect-contrast Essai.Label65 1" << 2 << "no text";
+        QTest::newRow("a control on a tab not shown fails") << "expect-contrast Essai.Label63 1" << 1 << "not shown";
+    }
+    void contrast() { play(); }
+
+    void messages_data()
+    {
+        columns();
+        QTest::newRow("a message holding each part, in order")
+            << "tab Essai \"Autre\"\nclick Essai.Command10\n"
+               "expect-message-with 16 \" Erreur.\" \"introuvable\" \"/usr/share/kalmora\"" << 0 << "";
+        QTest::newRow("parts out of order fail, the prompt shown with its line breaks")
+            << "tab Essai \"Autre\"\nclick Essai.Command10\n"
+               "expect-message-with 16 \" Erreur.\" \"/usr/share/kalmora\" \"introuvable\"" << 3
+            << "introuvable.\\nLes classeurs";
+        QTest::newRow("another title fails")
+            << "tab Essai \"Autre\"\nclick Essai.Command10\nexpect-message-with 16 \" Avertissement.\" \"introuvable\""
+            << 3 << "16 \" Erreur.\"";
+    }
+    void messages() { play(); }
 
     // A field's text is whole exactly when the field does not scroll it:
     // around the width where it starts to, the check must change its mind.
@@ -189,6 +286,27 @@ private slots:
         }
     }
 
+    // A zoom and a setting a user saved, then one a case saved: none of
+    // them reaches a case, which starts at 100 %.
+    void caseSettings()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Essai"));
+        QTemporaryDir user;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user.path());
+        QSettings().setValue(QStringLiteral("zoom"), 175);
+        QSettings().setValue(QStringLiteral("autre"), 1);
+        {
+            const CaseSettings first;
+            QSettings().setValue(QStringLiteral("zoom"), 150);
+        }
+        const CaseSettings second;
+        QCOMPARE(QSettings().value(QStringLiteral("zoom")).toInt(), 100);
+        QVERIFY(!QSettings().contains(QStringLiteral("autre")));
+        Kalmora main;
+        main.restoreZoom();
+        QCOMPARE(main.zoom(), 100);
+    }
+
 private:
     static void columns()
     {
@@ -206,6 +324,7 @@ private:
         const ScenarioFile file = parseScenarioText(QStringLiteral("fixture.scn"), "case \"c\"\n" + lines + "\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         m_recorder.reset();
+        const CaseSettings settings;
         Kalmora main;
         main.resize(800, 600);
         main.show();
@@ -224,7 +343,10 @@ private:
             }
         if (failedAt == 0 && (failure = driver.finish()))
             failedAt = -1;
-        QCOMPARE(failedAt, failingLine);
+        QVERIFY2(failedAt == failingLine, qPrintable(QStringLiteral("failed at line %1 (expected %2): %3")
+                                                          .arg(failedAt)
+                                                          .arg(failingLine)
+                                                          .arg(failure ? failure->found : QStringLiteral("no failure"))));
         QVERIFY2(!QApplication::activeModalWidget(), "a modal window left open");
         if (failure)
             QVERIFY2(failure->found.contains(foundPart), qPrintable(failure->found));

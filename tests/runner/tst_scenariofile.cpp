@@ -27,7 +27,10 @@ private slots:
             "expect-clipboard \"Année\\t1\\n\\\"2\\\"\"\n"
             "expect-whole Commercial.Text2 Commercial.Label3\n"
             "compose Commercial.MaskEdBox1 \"ê\"\n"
-            "middle-paste Commercial.MaskEdBox1 \"1 000\"\n");
+            "middle-paste Commercial.MaskEdBox1 \"1 000\"\n"
+            "expect-message-with 16 \" Erreur.\" \"introuvable\" \"/usr/share\"\n"
+            "expect-reachable Commercial.Text2 Commercial.Label3\n"
+            "expect-contrast Commercial.Text2 4.5\n");
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
         QCOMPARE(file.cases.size(), 2);
         const Case &first = file.cases.first();
@@ -49,6 +52,9 @@ private slots:
         QCOMPARE(file.cases.at(1).commands.at(4).args.at(1).text, QStringLiteral("ê"));
         QCOMPARE(file.cases.at(1).commands.at(5).name, QStringLiteral("middle-paste"));
         QCOMPARE(file.cases.at(1).commands.at(5).args.at(1).text, QStringLiteral("1 000"));
+        QCOMPARE(file.cases.at(1).commands.at(6).args.size(), 4);
+        QCOMPARE(file.cases.at(1).commands.at(7).args.size(), 2);
+        QCOMPARE(file.cases.at(1).commands.at(8).args.at(1).text, QStringLiteral("4.5"));
     }
 
     void faults_data()
@@ -71,6 +77,10 @@ private slots:
         QTest::newRow("expect-whole with no control") << "case \"a\"\nexpect-whole\n" << 2;
         QTest::newRow("expect-focus on two controls")
             << "case \"a\"\nexpect-focus Commercial.Text2 Commercial.Text3\n" << 2;
+        QTest::newRow("expect-message-with with no part") << "case \"a\"\nexpect-message-with 16 \" Erreur.\"\n" << 2;
+        QTest::newRow("ratio written with a comma") << "case \"a\"\nexpect-contrast Commercial.Text2 4,5\n" << 2;
+        QTest::newRow("ratio in quotes") << "case \"a\"\nexpect-contrast Commercial.Text2 \"4.5\"\n" << 2;
+        QTest::newRow("expect-reachable with no control") << "case \"a\"\nexpect-reachable\n" << 2;
         QTest::newRow("too many arguments") << "case \"a\"\nclick Commercial.Option1 Commercial.Option2\n" << 2;
     }
     void faults()
