@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,6 +23,10 @@ bool holdsPlacedControls(const QWidget *widget)
 {
     if (qobject_cast<const QGroupBox *>(widget))
         return true;
+    // A panel with a caption of its own (a QLabel) that controls are placed
+    // on: "Taux moyen pour cinq (5) placements" holds fifteen fields.
+    if (qobject_cast<const QLabel *>(widget))
+        return widget->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     const QMetaObject *kind = widget->metaObject();
     return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject;
 }

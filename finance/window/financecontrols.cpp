@@ -48,23 +48,37 @@ QStringList SpacedCaption::parts() const
     return text().trimmed().split(apart, Qt::SkipEmptyParts);
 }
 
-void SpacedCaption::paintEvent(QPaintEvent *event)
+QVector<QRect> SpacedCaption::partRects() const
 {
     const QStringList words = parts();
     const QVector<Span> spans = m_spans ? m_spans() : QVector<Span>();
-    if (spans.size() != words.size()) {
+    if (spans.size() != words.size())
+        return {};
+    const QRect room = textRect();
+    const QFontMetrics metrics = fontMetrics();
+    QVector<QRect> rects;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QRect span(spans.at(i).left, room.top(), spans.at(i).right - spans.at(i).left, room.height());
+        rects.append(QStyle::alignedRect(Qt::LeftToRight, m_partAlignment | Qt::AlignVCenter,
+                                         QSize(metrics.horizontalAdvance(words.at(i)), metrics.height()), span));
+    }
+    return rects;
+}
+
+void SpacedCaption::paintEvent(QPaintEvent *event)
+{
+    const QVector<QRect> rects = partRects();
+    if (rects.isEmpty()) {
         ClickLabel::paintEvent(event);
         return;
     }
+    const QStringList words = parts();
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    const QRect room = textRect();
-    const int flags = int(m_partAlignment) | Qt::AlignVCenter | Qt::TextForceLeftToRight;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QRect span(spans.at(i).left, room.top(), spans.at(i).right - spans.at(i).left, room.height());
-        style()->drawItemText(&painter, span, flags, option.palette, isEnabled(), words.at(i), QPalette::WindowText);
-    }
+    for (qsizetype i = 0; i < words.size(); ++i)
+        style()->drawItemText(&painter, rects.at(i), Qt::AlignCenter | Qt::TextForceLeftToRight, option.palette,
+                              isEnabled(), words.at(i), QPalette::WindowText);
 }
 
 QLabel *panel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

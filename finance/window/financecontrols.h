@@ -53,6 +53,8 @@ public:
     void setSpans(Spans spans);
     // The parts of the caption, in order.
     QStringList parts() const;
+    // Where each part is drawn; empty when the caption is drawn whole.
+    QVector<QRect> partRects() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -76,10 +76,18 @@ TextRoom clickLabelRoom(const kalmora::ClickLabel *label)
 {
     const QFontMetrics metrics(label->font());
     const QString text = withoutMnemonics(label->text());
+    const QRect room = label->textRect();
     int needed = 0;
     for (const QString &line : text.split(u'\n'))
         needed = qMax(needed, metrics.horizontalAdvance(line));
-    return {text, needed, label->textRect().width(), {}};
+    // A label that wraps its words shows them whole when its wrapped lines
+    // are no wider and, together, no higher than its room.
+    if (label->wordWrap()) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+        if (wrapped.height() <= room.height())
+            needed = wrapped.width();
+    }
+    return {text, needed, room.width(), {}};
 }
 
 // Buttons, option buttons and check boxes draw their caption in the text
