@@ -210,11 +210,15 @@ void TableGrid::setColSel(int col) { m_colSel = col; }
 
 void TableGrid::setText(const QString &text)
 {
+    const int left = m_fillSelection ? std::min(m_col, m_colSel) : m_col;
+    const int right = m_fillSelection ? std::max(m_col, m_colSel) : m_col;
     if (m_fillSelection)
-        m_model->setCells(std::min(m_row, m_rowSel), std::min(m_col, m_colSel), std::max(m_row, m_rowSel),
-                          std::max(m_col, m_colSel), text);
+        m_model->setCells(std::min(m_row, m_rowSel), left, std::max(m_row, m_rowSel), right, text);
     else
         m_model->setCells(m_row, m_col, m_row, m_col, text);
+    if (m_holds == 0 && !text.isEmpty())
+        for (int c = std::max(left, 0); c <= std::min(right, columnCount() - 1); ++c)
+            applyWidth(c);
 }
 
 QString TableGrid::cellText(int row, int col) const { return m_model->cell(row, col); }
