@@ -43,7 +43,7 @@ void DegressifTab::createControls(QWidget *f)
     // end left of the year field.
     label(f, "Label20", QStringLiteral("Veuillez entrer l'année de l'achat."), 7800, 240, 1815, 975, true)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Text8 = textBox(f, "Text8", 8760, 480, 495, 285);
+    Text8 = textBox(f, "Text8", 8760, 540, 495, 285);
     Command2 = commandButton(f, "Command2", QStringLiteral("Tableau"), 8640, 840, 735, 255);
 
     label(f, "Label21", QStringLiteral("Taux d'amortissement :"), 840, 960, 1650, 255);
