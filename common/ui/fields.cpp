@@ -14,6 +14,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <qdrawutil.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,24 @@ void ClickLabel::setMargin(int margin)
 
 QRect ClickLabel::textRect() const { return textRect(fontMetrics()); }
 
+void ClickLabel::keepClearOf(QWidget *sibling)
+{
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
+    m_clearOf = sibling;
+    if (sibling)
+        sibling->installEventFilter(this);
+    layOutAgain();
+}
+
+// The sibling kept clear of moved or changed size: the caption wraps anew.
+bool ClickLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_clearOf && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        layOutAgain();
+    return QAbstractButton::eventFilter(watched, event);
+}
+
 QRect ClickLabel::textRect(const QFontMetrics &metrics) const
 {
     const int inset = (m_bordered ? 1 : 0) + m_margin;
@@ -217,6 +236,11 @@ QRect ClickLabel::textRect(const QFontMetrics &metrics) const
             room.setTop(room.top() + indent);
         if (align & Qt::AlignBottom)
             room.setBottom(room.bottom() - indent);
+    }
+    if (m_clearOf && m_clearOf->parentWidget() == parentWidget()) {
+        const QRect over = m_clearOf->geometry().translated(-pos());
+        if (over.intersects(rect()) && over.left() > room.left())
+            room.setRight(std::min(room.right(), over.left() - 1 - metrics.horizontalAdvance(u'x') / 2));
     }
     return room;
 }

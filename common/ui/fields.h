@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 #include <optional>
 
@@ -65,8 +66,12 @@ public:
     void setMargin(int margin);
     // Where the caption is drawn: inside the box, less the margin, and less
     // half an "x" on the aligned sides of a bordered label, as QLabel lays
-    // out a framed text.
+    // out a framed text; and left of a control kept clear of.
     QRect textRect() const;
+    // A sibling placed over the right end of the label (a field standing in
+    // its box): the caption wraps before the sibling's left edge, wherever
+    // the sibling is moved to (a zoom).
+    void keepClearOf(QWidget *sibling);
 
     // Shrinks or restores the font for the text shown now.
     void fitText();
@@ -76,6 +81,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -92,6 +98,7 @@ private:
     bool m_bordered = false;
     int m_margin = 0;
     bool m_clickable = false;
+    QPointer<QWidget> m_clearOf;
     std::optional<QFont> m_natural;   // the label's own font, none when it takes its parent's
     int m_shrunk = 0;                 // the pixel size it shrank to, 0 when it shows its natural font
     QFont m_shrunkFont;

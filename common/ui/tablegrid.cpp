@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -209,11 +210,15 @@ void TableGrid::setColSel(int col) { m_colSel = col; }
 
 void TableGrid::setText(const QString &text)
 {
+    const int left = m_fillSelection ? std::min(m_col, m_colSel) : m_col;
+    const int right = m_fillSelection ? std::max(m_col, m_colSel) : m_col;
     if (m_fillSelection)
-        m_model->setCells(std::min(m_row, m_rowSel), std::min(m_col, m_colSel), std::max(m_row, m_rowSel),
-                          std::max(m_col, m_colSel), text);
+        m_model->setCells(std::min(m_row, m_rowSel), left, std::max(m_row, m_rowSel), right, text);
     else
         m_model->setCells(m_row, m_col, m_row, m_col, text);
+    if (m_holds == 0 && !text.isEmpty())
+        for (int c = std::max(left, 0); c <= std::min(right, columnCount() - 1); ++c)
+            applyWidth(c);
 }
 
 QString TableGrid::cellText(int row, int col) const { return m_model->cell(row, col); }
@@ -266,12 +271,36 @@ void TableGrid::applyLayout()
         applyWidth(c);
 }
 
+// A column is as wide as it was set, or as its widest text needs when that
+// is wider: no heading or cell is ever cut.
 void TableGrid::applyWidth(int col)
 {
+    const int width = std::max(px(m_widths.at(col)), neededWidth(col));
     if (col < m_fixedColumns)
-        verticalHeader()->setFixedWidth(px(m_widths.at(col)));
+        verticalHeader()->setFixedWidth(width);
     else
-        horizontalHeader()->resizeSection(col, px(m_widths.at(col)));
+        horizontalHeader()->resizeSection(col, width);
+}
+
+// The width the texts of a column need with the margins their QHeaderView
+// or the QStyledItemDelegate leaves around them (and the grid line).
+int TableGrid::neededWidth(int col) const
+{
+    const bool fixedColumn = col < m_fixedColumns;
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const int headerMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 2;
+    const QFontMetrics cells(font());
+    const QFontMetrics headings((fixedColumn ? verticalHeader() : horizontalHeader())->font());
+    int needed = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString text = cellText(r, col);
+        if (text.trimmed().isEmpty())
+            continue;
+        const bool heading = fixedColumn || r < m_fixedRows;
+        needed = std::max(needed, heading ? headings.horizontalAdvance(text) + headerMargins
+                                          : cells.horizontalAdvance(text) + cellMargins);
+    }
+    return needed;
 }
 
 QString spreadsheetCell(const QString &shown)
@@ -313,9 +342,13 @@ void TableGrid::copyTable() { QApplication::clipboard()->setText(copyText()); }
 
 bool TableGrid::event(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    const bool handled = QTableView::event(event);
+    if (event->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(std::max(px(kRowHeightTwips), fontMetrics().height() + 4));
-    return QTableView::event(event);
+        if (m_holds == 0)
+            applyLayout();   // the texts' widths changed with the font
+    }
+    return handled;
 }
 
 

@@ -49,6 +49,7 @@ public:
     void setColSel(int col);
     void setFillSelection(bool on) { m_fillSelection = on; }
 
+    // The width set; the column is shown wider when its texts need it.
     int colWidth(int col) const { return m_widths.value(col); }
     void setColWidth(int col, int twips);
     int widthTwips() const;
@@ -80,6 +81,7 @@ protected:
 private:
     void applyLayout();
     void applyWidth(int col);
+    int neededWidth(int col) const;
 
     TableGridModel *m_model;
     int m_fixedRows, m_fixedColumns;

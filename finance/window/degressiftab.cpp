@@ -30,13 +30,20 @@ DegressifTab::DegressifTab(QWidget *page) : QObject(page)
 
 void DegressifTab::createControls(QWidget *f)
 {
-    label(f, "Label18", QStringLiteral("Veuillez entrer le montant HT de l'achat."), 240, 360, 2655, 495, true);
+    ClickLabel *amountPrompt =
+        label(f, "Label18", QStringLiteral("Veuillez entrer le montant HT de l'achat."), 240, 360, 2655, 495, true);
     MaskEdBox25 = maskedBox(f, "MaskEdBox25", QStringLiteral("# ### ### ###,## F"), 2760, 540, 1575, 255);
-    label(f, "Label19", QStringLiteral("Veuillez entrer le nombre d'années retenues."), 4800, 360, 2055, 495, true);
+    amountPrompt->keepClearOf(MaskEdBox25);
+    ClickLabel *yearsPrompt =
+        label(f, "Label19", QStringLiteral("Veuillez entrer le nombre d'années retenues."), 4800, 360, 2055, 495, true);
     Text7 = textBox(f, "Text7", 6720, 480, 375, 285);
+    yearsPrompt->keepClearOf(Text7);
     label(f, "Label4(1)", QStringLiteral("ans."), 7200, 600, 375, 255);
-    label(f, "Label20", QStringLiteral("Veuillez entrer l'année de l'achat."), 7800, 240, 1815, 975, true);
-    Text8 = textBox(f, "Text8", 8760, 480, 495, 285);
+    // The caption at the top of its box, its second line short enough to
+    // end left of the year field.
+    label(f, "Label20", QStringLiteral("Veuillez entrer l'année de l'achat."), 7800, 240, 1815, 975, true)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text8 = textBox(f, "Text8", 8760, 540, 495, 285);
     Command2 = commandButton(f, "Command2", QStringLiteral("Tableau"), 8640, 840, 735, 255);
 
     label(f, "Label21", QStringLiteral("Taux d'amortissement :"), 840, 960, 1650, 255);
@@ -50,8 +57,8 @@ void DegressifTab::createControls(QWidget *f)
     line(f, "Line10(1)", darkGrey, 9855, 120, 9855, 1440);
     line(f, "Line11(1)", darkGrey, 120, 1440, 120, 6360);
 
-    depreciationHeadingBand(f, 1, 120, 1620, 555);
-    Grid2 = depreciationGrid(f, QStringLiteral("Grid2"), 600, 2160, 9015, 4215);
+    QWidget *band = depreciationHeadingBand(f, 1, 120, 1620, 555);
+    Grid2 = depreciationGrid(f, QStringLiteral("Grid2"), 600, 2160, 9015, 4215, band);
 
     for (QWidget *w : std::initializer_list<QWidget *>{Text7, Text8, Command2})
         w->setEnabled(false);

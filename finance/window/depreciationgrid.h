@@ -19,10 +19,13 @@ namespace kalmora::finance {
 // The band Frame2(index) at left, top (twips in `frame`) with the column
 // headings Label17(index) and the white separators Line1(index) to
 // Line8(index).
-void depreciationHeadingBand(QWidget *frame, int index, int left, int top, int height);
+QWidget *depreciationHeadingBand(QWidget *frame, int index, int left, int top, int height);
 
 // The table grid: 7 columns, column 0 fixed, no fixed row, 2 rows, hidden.
-TableGrid *depreciationGrid(QWidget *frame, const QString &name, int left, int top, int width, int height);
+// Once shown, the separators of `band` stand on the edges of its columns and
+// each heading is centred over its column.
+TableGrid *depreciationGrid(QWidget *frame, const QString &name, int left, int top, int width, int height,
+                            QWidget *band);
 
 // Blanks the table: single spaces in the fixed column below the first row
 // and along the first row, then one empty text over the rest. The row count,

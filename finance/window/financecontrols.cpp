@@ -6,6 +6,8 @@
 #include "common/ui/widgets.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -27,6 +29,56 @@ void Panel::paintEvent(QPaintEvent *)
     const QRect inside = rect().adjusted(6, 3, -6 - m_reservedRight, -3);
     style()->drawItemText(&painter, inside, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), text(),
                           foregroundRole());
+}
+
+SpacedCaption::SpacedCaption(const QString &caption, QWidget *parent, Qt::Alignment partAlignment)
+    : ClickLabel(caption, parent), m_partAlignment(partAlignment)
+{
+}
+
+void SpacedCaption::setSpans(Spans spans)
+{
+    m_spans = std::move(spans);
+    update();
+}
+
+QStringList SpacedCaption::parts() const
+{
+    static const QRegularExpression apart(QStringLiteral(" {2,}"));
+    return text().trimmed().split(apart, Qt::SkipEmptyParts);
+}
+
+QVector<QRect> SpacedCaption::partRects() const
+{
+    const QStringList words = parts();
+    const QVector<Span> spans = m_spans ? m_spans() : QVector<Span>();
+    if (spans.size() != words.size())
+        return {};
+    const QRect room = textRect();
+    const QFontMetrics metrics = fontMetrics();
+    QVector<QRect> rects;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QRect span(spans.at(i).left, room.top(), spans.at(i).right - spans.at(i).left, room.height());
+        rects.append(QStyle::alignedRect(Qt::LeftToRight, m_partAlignment | Qt::AlignVCenter,
+                                         QSize(metrics.horizontalAdvance(words.at(i)), metrics.height()), span));
+    }
+    return rects;
+}
+
+void SpacedCaption::paintEvent(QPaintEvent *event)
+{
+    const QVector<QRect> rects = partRects();
+    if (rects.isEmpty()) {
+        ClickLabel::paintEvent(event);
+        return;
+    }
+    const QStringList words = parts();
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    for (qsizetype i = 0; i < words.size(); ++i)
+        style()->drawItemText(&painter, rects.at(i), Qt::AlignCenter | Qt::TextForceLeftToRight, option.palette,
+                              isEnabled(), words.at(i), QPalette::WindowText);
 }
 
 QLabel *panel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

@@ -2,9 +2,14 @@
 // raised panels with a caption, and plain lines.
 #pragma once
 
+#include "common/ui/fields.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QWidget;
 
@@ -29,6 +34,34 @@ protected:
 
 private:
     int m_reservedRight;
+};
+
+// A caption whose parts, written apart with runs of two or more spaces,
+// stand each in a span of their own (column headings over a table, a caption
+// before each of the values set beside it) instead of where the spaces of
+// the font would put them. The caption stays as written; without spans, or
+// with not one span per part, it is drawn as any label's.
+class SpacedCaption : public ClickLabel {
+    Q_OBJECT
+public:
+    struct Span {
+        int left, right;   // pixels in the label
+    };
+    // Works out the spans from where the other controls stand now.
+    using Spans = std::function<QVector<Span>()>;
+    SpacedCaption(const QString &caption, QWidget *parent, Qt::Alignment partAlignment);
+    void setSpans(Spans spans);
+    // The parts of the caption, in order.
+    QStringList parts() const;
+    // Where each part is drawn; empty when the caption is drawn whole.
+    QVector<QRect> partRects() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::Alignment m_partAlignment;
+    Spans m_spans;
 };
 
 // A panel at its place in twips; its caption keeps out of the `reservedRight`

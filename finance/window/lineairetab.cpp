@@ -66,8 +66,8 @@ void LineaireTab::createControls(QWidget *f)
     line(f, "Line10(0)", Qt::black, 9975, 120, 9975, 1440);
     line(f, "Line11(0)", Qt::black, 120, 1440, 120, 6600);
 
-    depreciationHeadingBand(f, 0, 120, 1560, 615);
-    Grid1 = depreciationGrid(f, QStringLiteral("Grid1"), 600, 2160, 8895, 4335);
+    QWidget *band = depreciationHeadingBand(f, 0, 120, 1560, 615);
+    Grid1 = depreciationGrid(f, QStringLiteral("Grid1"), 600, 2160, 8895, 4335, band);
 
     for (QWidget *w : std::initializer_list<QWidget *>{Text2, Text3, Text4, Text5, Command1})
         w->setEnabled(false);

@@ -129,12 +129,20 @@ void PretTab::createControls(QWidget *f)
     for (ClickLabel *value : {Label27, Label28, Label29, Label39})
         fillBackground(value, Qt::white);
 
-    auto *captions = label(f, "Label32",
-                           QStringLiteral(" Nombre de mois :                             Taux mensuel :           "),
-                           2880, 1440, 4335, 255);
+    auto *captions = new SpacedCaption(
+        QStringLiteral(" Nombre de mois :                             Taux mensuel :           "), f, Qt::AlignRight);
+    place(captions, QStringLiteral("Label32"), 2880, 1440, 4335, 255);
     captions->setAlignment(Qt::AlignCenter);
     Label36 = label(f, "Label36", QString(), 4320, 1440, 615, 255);
     Label35 = label(f, "Label35", QString(), 6720, 1440, 615, 255);
+    // Each caption ends a space before the value it names, whatever the
+    // width of the spaces between them in the font.
+    captions->setSpans([captions, months = Label36, rate = Label35] {
+        const int space = captions->fontMetrics().horizontalAdvance(u' ');
+        return QVector<SpacedCaption::Span>{{0, months->x() - captions->x() - space},
+                                            {months->geometry().right() - captions->x(),
+                                             rate->x() - captions->x() - space}};
+    });
 
     label(f, "Label30", QStringLiteral("Valeur :"), 240, 2040, 585, 255);
     Label33 = label(f, "Label33", QString(), 840, 2040, 2055, 255, true);

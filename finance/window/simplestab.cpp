@@ -10,9 +10,15 @@
 #include "common/ui/guarded.h"
 #include "common/ui/maskedbox.h"
 #include "common/core/readers.h"
+#include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +31,18 @@ namespace {
 const QString kCapitalPrompt = QStringLiteral("Veuillez entrer le montant du capital.");
 const QString kInterestPrompt = QStringLiteral("Veuillez entrer le montant de l'intérêt.");
 const QString kMoneyPattern = QStringLiteral("#,##0.00 F");
+
+// The breakdown line "ou 1 années 1 mois 10 jours.", Label42 to Label48, in
+// twips.
+struct BreakdownPlace {
+    int left, width;
+};
+constexpr int kBreakdownParts = 7;
+constexpr BreakdownPlace kBreakdownPlaces[kBreakdownParts] = {{5040, 240}, {5280, 450}, {5760, 690},
+                                                              {6480, 450}, {6960, 570}, {7560, 450},
+                                                              {8040, 600}};
+constexpr int kBreakdownTop = 2700;
+constexpr int kBreakdownHeight = 255;
 
 } // namespace
 
@@ -55,20 +73,23 @@ void SimplesTab::createControls(QWidget *f)
     Label41 = prompt(f, "Label41", 360, 2520, 2895);
     MaskEdBox3 = maskedBox(f, "MaskEdBox3", QStringLiteral("## ### j"), 3000, 2700, 735, 255);
     MaskEdBox4 = maskedBox(f, "MaskEdBox4", QStringLiteral("### ### ###,## F"), 3000, 2700, 1455, 255);
+    // Each input stands over the right end of its prompt's box.
+    Label24->keepClearOf(MaskEdBox1);
+    Label40->keepClearOf(MaskEdBox2);
+    Label41->keepClearOf(MaskEdBox3);
 
     SSPanel1 = panel(f, QStringLiteral("SSPanel1"), QString(), 4560, 1800, 4215, 735, Qt::AlignLeft | Qt::AlignVCenter,
                      8775 - 7200 + 60);
     Text9 = textBox(f, "Text9", 7200, 1980, 1215, 285);
 
-    Label42 = label(f, "Label42", QString(), 5040, 2700, 240, 255);
-    Label43 = label(f, "Label43", QString(), 5280, 2700, 450, 255);
-    Label44 = label(f, "Label44", QString(), 5760, 2700, 690, 255);
-    Label45 = label(f, "Label45", QString(), 6480, 2700, 450, 255);
-    Label46 = label(f, "Label46", QString(), 6960, 2700, 570, 255);
-    Label47 = label(f, "Label47", QString(), 7560, 2700, 450, 255);
-    Label48 = label(f, "Label48", QString(), 8040, 2700, 600, 255);
+    ClickLabel **parts[] = {&Label42, &Label43, &Label44, &Label45, &Label46, &Label47, &Label48};
+    for (int i = 0; i < kBreakdownParts; ++i)
+        *parts[i] = label(f, QStringLiteral("Label%1").arg(42 + i), QString(), kBreakdownPlaces[i].left,
+                          kBreakdownTop, kBreakdownPlaces[i].width, kBreakdownHeight);
     for (ClickLabel *number : {Label43, Label45, Label47})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A zoom puts the parts back where they were drawn, the last one last.
+    Label48->installEventFilter(this);
 
     m_tauxMoyen = new TauxMoyenPanel(f);
 
@@ -97,6 +118,36 @@ void SimplesTab::clearBreakdown()
 {
     for (ClickLabel *part : {Label42, Label43, Label44, Label45, Label46, Label47, Label48})
         part->clear();
+    layOutBreakdown();
+}
+
+// A number of years too long for its place (a tiny capital and rate for a
+// large interest) pushes the words after it to the right rather than being
+// cut; the parts keep the places they were drawn at otherwise.
+void SimplesTab::layOutBreakdown()
+{
+    const double factor = m_window.zoom() / 100.0;
+    auto scaled = [factor](int twips) { return int(std::lround(px(twips) * factor)); };
+    ClickLabel *const parts[] = {Label42, Label43, Label44, Label45, Label46, Label47, Label48};
+    const QFontMetrics metrics(Label42->parentWidget()->font());
+    const int gap = metrics.horizontalAdvance(u' ');
+    m_layingOut = true;
+    int end = 0;
+    for (int i = 0; i < kBreakdownParts; ++i) {
+        const int left = std::max(scaled(kBreakdownPlaces[i].left), end);
+        const int width = std::max(scaled(kBreakdownPlaces[i].width),
+                                   metrics.horizontalAdvance(parts[i]->text()) + 2);
+        parts[i]->setGeometry(left, scaled(kBreakdownTop), width, scaled(kBreakdownHeight));
+        end = left + width + (parts[i]->text().isEmpty() ? 0 : gap);
+    }
+    m_layingOut = false;
+}
+
+bool SimplesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label48 && !m_layingOut && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        layOutBreakdown();
+    return QObject::eventFilter(watched, event);
 }
 
 void SimplesTab::option1Click()
@@ -257,6 +308,7 @@ void SimplesTab::text9Change()
     Label47->setText(plainText(parts.days));
     Label46->setText(QStringLiteral("mois"));
     Label48->setText(QStringLiteral("jours."));
+    layOutBreakdown();
 }
 
 // The date-difference tool of the "Utilités" window counts the days.

@@ -47,6 +47,10 @@ private:
     // What "Capital" and "Valeur" share on their click.
     void moneyOptionClick(const QString &prompt);
     void clearBreakdown();
+    // Places the parts of the breakdown line: each where it was drawn, or
+    // right after the part before it when that one's text is wider.
+    void layOutBreakdown();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Sets the result caption, shows the result field and writes `text`.
     void showResult(const QString &caption, const QString &text);
 
@@ -75,6 +79,7 @@ private:
     TextBox *Text9;
     ClickLabel *Label42, *Label43, *Label44, *Label45, *Label46, *Label47, *Label48;
     TauxMoyenPanel *m_tauxMoyen;
+    bool m_layingOut = false;
 };
 
 } // namespace kalmora::finance

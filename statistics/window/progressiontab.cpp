@@ -45,9 +45,13 @@ constexpr Place kOptionPlaces[kCalculationCount] = {
 constexpr Place kLabelPlaces[kRowCount] = {
     {480, 1980, 3615, 555},  {480, 3060, 3615, 555},  {480, 4140, 3615, 555}, {4920, 1980, 3735, 555},
     {4920, 3060, 3735, 555}, {4920, 4140, 3735, 555}, {1680, 4860, 5895, 195}};
+// The fields are wider than they were drawn, to the right up to the next
+// column of labels or the frame's edge, so that the terms and sums of a long
+// progression show in the font of the tab; the list is one row of terms high
+// plus its scroll bar.
 constexpr Place kFieldPlaces[kRowCount] = {
-    {3840, 1980, 495, 285}, {3840, 3060, 495, 285}, {3840, 4140, 495, 285}, {8280, 1980, 495, 285},
-    {8280, 3060, 495, 285}, {8160, 4140, 615, 285}, {120, 5220, 9015, 255}};
+    {3840, 1980, 1020, 285}, {3840, 3060, 1020, 285}, {3840, 4140, 1020, 285}, {8280, 1980, 885, 285},
+    {8280, 3060, 885, 285},  {8160, 4140, 1005, 285}, {120, 5220, 9015, 495}};
 
 const char *const kOptionCaptions[kCalculationCount] = {
     "Calcul de la raison", "Calcul du rang", "Calcul des termes", "Calcul du n. énième terme",
@@ -173,10 +177,6 @@ void ProgressionTab::build(QWidget *page)
         if (isList) {
             l->setAlignment(Qt::AlignCenter);
         } else {
-            // The field stands over the right end of its label: the label's box
-            // and words end where the field begins.
-            const int overlap = qMax(0, px(p.left + p.width) - px(kFieldPlaces[r].left));
-            l->setContentsMargins(1, 1, 1 + overlap, 1);
             l->setEnabled(Row(r) == Row::First);
         }
         m_label[r] = l;
@@ -185,6 +185,9 @@ void ProgressionTab::build(QWidget *page)
         const Place &p = kFieldPlaces[r];
         m_field[r] = textBox(f, m_design.fields[r], p.left, p.top, p.width, p.height);
         m_field[r]->setEnabled(false);
+        // The field stands over the right end of its label's box: the words
+        // wrap before it.
+        m_label[r]->keepClearOf(m_field[r]);
     }
     const Place &p = kFieldPlaces[index(Row::List)];
     m_list = new TermsList(f);

@@ -1,6 +1,7 @@
 // The list of the terms of a progression: one row high, its terms side by
 // side in as many columns as the progression has terms, each a share of the
-// list's width; terms beyond the columns go on to the right. The terms can
+// list's width but never narrower than the widest term; terms beyond the
+// list's width go on to the right, behind a horizontal scroll bar. The terms can
 // be copied, one a line, with Ctrl+C or the context menu "Copier la liste".
 #pragma once
 
@@ -23,6 +24,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void layOutColumns();

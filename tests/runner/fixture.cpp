@@ -9,6 +9,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/tablegrid.h"
+#include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 
 #include <QApplication>
@@ -245,10 +246,20 @@ void addColumns(QWidget *page)
     };
     grid(QStringLiteral("Grid2"), 300, 2700, {QString(), QStringLiteral("Ans"), QStringLiteral("Valeurs")},
          QStringLiteral("1 234,50 F"), 1100);
-    grid(QStringLiteral("Grid3"), 4200, 2700, {QString(), QStringLiteral("Valeurs nettes"), QStringLiteral("Ans")},
-         QStringLiteral("1"), 600);
-    grid(QStringLiteral("Grid4"), 300, 4100, {QString(), QStringLiteral("Ans"), QStringLiteral("Taux")},
-         QStringLiteral("1 234 567,89 F"), 600);
+    // A table grid widens a column to its texts: the cut ones are plain
+    // QTableWidgets.
+    auto cutGrid = [page](const QString &name, int left, int top, const QStringList &headings, const QString &cell) {
+        auto *table = new QTableWidget(2, 3, page);
+        place(table, name, left, top, 3600, 1200);
+        table->setHorizontalHeaderLabels(headings);
+        table->setItem(1, 1, new QTableWidgetItem(cell));
+        table->setColumnWidth(1, px(600));
+        return table;
+    };
+    cutGrid(QStringLiteral("Grid3"), 4200, 2700, {QString(), QStringLiteral("Valeurs nettes"), QStringLiteral("Ans")},
+            QStringLiteral("1"));
+    cutGrid(QStringLiteral("Grid4"), 300, 4100, {QString(), QStringLiteral("Ans"), QStringLiteral("Taux")},
+            QStringLiteral("1 234 567,89 F"));
 
     ListBox *narrow = listBox(page, QStringLiteral("List2"), 4200, 4100, 1200, 600);
     narrow->addItems({QStringLiteral("5,50 %"), QStringLiteral("Taux réel actuariel")});
