@@ -1,6 +1,7 @@
 #include "common/ui/fields.h"
 #include "common/ui/accessiblenames.h"
 #include "common/ui/kalmorastyle.h"
+#include "common/ui/textfit.h"
 #include "common/ui/twips.h"
 
 #include <QAccessibleWidget>
@@ -34,6 +35,25 @@ protected:
         const auto *view = qobject_cast<const QWidget *>(parent());
         if (view && !view->hasFocus())
             option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        fitFont(option, view);
+    }
+
+private:
+    // A counter's one item shows whole: its font shrinks a pixel at a time,
+    // as a field's does, where the style would cut the text with "…".
+    static void fitFont(QStyleOptionViewItem *option, const QWidget *view)
+    {
+        const QStyle *style = view ? view->style() : QApplication::style();
+        // The style's text margins, and a pixel each side for its rounding.
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 2);
+        const int room = option->rect.width() - margins;
+        QFont font = option->font;
+        int pixels = QFontInfo(font).pixelSize();
+        while (pixels > kSmallestTextPixels && QFontMetrics(font).horizontalAdvance(option->text) > room) {
+            font.setPixelSize(--pixels);
+            option->font = font;
+            option->fontMetrics = QFontMetrics(font);
+        }
     }
 };
 

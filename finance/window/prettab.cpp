@@ -113,8 +113,10 @@ void PretTab::createControls(QWidget *f)
                    360, 2415, 975, true);
     Label23 = label(f, "Label23", QStringLiteral("Veuillez cliquer ici pour donner le nombre d'années retenues."),
                     3000, 360, 2295, 975, true);
-    Label25 = label(f, "Label25", QStringLiteral("Veuillez cliquer ici pour entrer le taux effectif."), 5520, 360,
-                    1695, 975, true);
+    // Wider than drawn, so that the prompt reads in two lines above its value
+    // instead of running under it.
+    Label25 = label(f, "Label25", QStringLiteral("Veuillez cliquer ici pour entrer le taux effectif."), 5400, 360,
+                    2175, 975, true);
     Label26 = label(f, "Label26", QStringLiteral("Veuillez cliquer ici pour donner la date d'entrée."), 7680, 360,
                     2055, 975, true);
     for (ClickLabel *prompt : {Label2, Label23, Label25, Label26})
@@ -123,7 +125,7 @@ void PretTab::createControls(QWidget *f)
     Label27->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label28 = label(f, "Label28", QString(), 3720, 960, 735, 255, true);
     Label28->setAlignment(Qt::AlignCenter);
-    Label29 = label(f, "Label29", QString(), 6000, 960, 735, 255, true);
+    Label29 = label(f, "Label29", QString(), 6120, 960, 735, 255, true);
     Label39 = label(f, "Label39", QString(), 7920, 960, 1575, 255, true);
     Label39->setAlignment(Qt::AlignCenter);
     for (ClickLabel *value : {Label27, Label28, Label29, Label39})
