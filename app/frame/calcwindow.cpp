@@ -185,8 +185,14 @@ CalcScrollArea::CalcScrollArea(CalcWindow *window)
     setWidgetResizable(true);
     setWidget(window);
     window->setAutoFillBackground(false);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
 }
+
+// QObject drops the connection only after ~QWidget has deleted the window,
+// whose focused control then tells QApplication::focusChanged: by then this
+// is no longer a CalcScrollArea.
+CalcScrollArea::~CalcScrollArea() { disconnect(m_focusWatch); }
 
 // The focus moved by Tab is brought into view as any other, by
 // focusChanged(): QScrollArea's own would then bring a field's caret alone.

@@ -99,10 +99,13 @@ class CalcScrollArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit CalcScrollArea(CalcWindow *window);
+    ~CalcScrollArea() override;
 protected:
     bool focusNextPrevChild(bool next) override;
 private:
     void focusChanged(QWidget *now);
+
+    QMetaObject::Connection m_focusWatch;
 };
 
 // The QMdiSubWindow of a calculator window, its widget a CalcScrollArea.
