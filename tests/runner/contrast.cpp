@@ -4,6 +4,7 @@
 // colour is the ground, and the drawn colour farthest from it in luminance
 // is the text's. Ratios and luminance as WCAG 2 defines them.
 #include "driver.h"
+#include "styleoption.h"
 
 #include "common/ui/fields.h"
 
@@ -38,16 +39,6 @@ struct TextArea {
     QString text;
     QRect rect;
     int flags = Qt::AlignLeft | Qt::AlignVCenter;
-};
-
-template <class Control, class Option>
-struct StyleOption : Control {
-    static Option of(const Control *control)
-    {
-        Option option;
-        (control->*(&StyleOption::initStyleOption))(&option);
-        return option;
-    }
 };
 
 template <class Button>

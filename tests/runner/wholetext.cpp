@@ -4,6 +4,7 @@
 // control has one text; a grid has its headings and cells, a list box its
 // items, each in its own column.
 #include "driver.h"
+#include "styleoption.h"
 
 #include "common/ui/fields.h"
 
@@ -23,18 +24,6 @@
 namespace scenarios {
 
 namespace {
-
-// The style option a control paints itself with (its own filling of it is
-// protected; a pointer to the member taken through a subclass reaches it).
-template <class Control, class Option>
-struct StyleOption : Control {
-    static Option of(const Control *control)
-    {
-        Option option;
-        (control->*(&StyleOption::initStyleOption))(&option);
-        return option;
-    }
-};
 
 // A line edit draws its text in the style's contents rectangle less its text
 // margins and two pixels on each side, and scrolls it as soon as the text and
