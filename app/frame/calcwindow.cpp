@@ -338,4 +338,12 @@ void CalcWindow::paintEvent(QPaintEvent *event)
     paintBackground(painter, event->rect());
 }
 
+void CalcWindow::setWorking(const Working &working)
+{
+    if (working == m_working)
+        return;
+    m_working = working;
+    emit workingChanged();
+}
+
 } // namespace kalmora

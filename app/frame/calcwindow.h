@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/frame/windowdesigns.h"
+#include "common/core/working.h"
 #include "common/ui/zoom.h"
 
 #include <QColor>
@@ -55,12 +56,21 @@ public:
     // gives the focus to, and gives its option buttons and scroll bars their
     // arrow keys.
     void getReadyAhead();
+
+    // The working of the figures the window shows last computed, for the
+    // panel "Détail du calcul": a tab sets it when it writes a result (a
+    // table, when its current row changes) and sets an empty one when it
+    // clears the results it explained.
+    void setWorking(const Working &working);
+    const Working &working() const { return m_working; }
+
     static constexpr int kSmallestZoom = 100;
     static constexpr int kLargestZoom = 200;
 
 signals:
     void tabClicked();
     void windowRequested(CalcKind kind);
+    void workingChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,6 +100,7 @@ private:
     int m_zoom = kSmallestZoom;
     std::array<QColor, 65> m_bandColours;   // band k's colour, worked out once
     Zoom m_scaling;
+    Working m_working;
 };
 
 // The QScrollArea that holds a calculator window in its QMdiSubWindow: as

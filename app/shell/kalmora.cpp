@@ -1,6 +1,7 @@
 #include "app/shell/kalmora.h"
 #include "app/frame/calcwindow.h"
 #include "app/shell/calcwindows.h"
+#include "app/shell/detailpanel.h"
 #include "app/shell/infoboxes.h"
 #include "app/shell/menukeys.h"
 #include "app/shell/statusbar.h"
@@ -33,7 +34,7 @@ const QString kCloseHintText =
 
 Kalmora::Kalmora(QWidget *parent)
     : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this)),
-      m_windows(new CalcWindows(m_mdi))
+      m_windows(new CalcWindows(m_mdi)), m_detail(new DetailPanel(this))
 {
     setObjectName(QStringLiteral("Kalmora"));
     setWindowTitle(kProgramName);
@@ -45,6 +46,7 @@ Kalmora::Kalmora(QWidget *parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    addDockWidget(Qt::RightDockWidgetArea, m_detail);
     setStatusBar(m_statusBar);
     buildMenus();
     keepRoomForWindowButtons();
@@ -58,6 +60,7 @@ Kalmora::Kalmora(QWidget *parent)
 
 Kalmora::~Kalmora()
 {
+    m_detail->saveState(*this);
     // The QMdiArea closes its sub-windows while this window is half
     // destroyed: nothing of theirs may reach it any more.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -98,6 +101,12 @@ void Kalmora::buildMenus()
     item(info, "MnuAide", QStringLiteral("Aide"), &showHelpBox);
     item(info, "MnuAfas", QStringLiteral("AFAS"), &showAfasBox);
     item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
+    // The QDockWidget's own toggle action: checked while the panel shows.
+    QAction *detail = m_detail->toggleViewAction();
+    detail->setObjectName(QStringLiteral("mnuDetail"));
+    detail->setShortcut(QKeySequence(Qt::Key_F1));
+    info->addAction(detail);
+    connect(detail, &QAction::triggered, this, [this] { m_detail->saveState(*this); });
 }
 
 // The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 and
@@ -188,6 +197,7 @@ void Kalmora::restoreZoom()
         setZoom(percent);
     else
         fitZoom();
+    m_detail->restoreState(*this);
 }
 
 // The work area is the QMdiArea's viewport without scroll bars, which a
@@ -239,8 +249,11 @@ void Kalmora::calcWindowOpening(QMdiSubWindow *sub, CalcWindow *window)
 
 void Kalmora::subWindowActivated(QMdiSubWindow *window)
 {
+    // The focus going to the panel or out of the program leaves the panel
+    // on the window it follows.
     if (!window)
         return;
+    m_detail->follow(calcWindowOf(window));
     // What the activation uncovers the QMdiArea repaints by itself.
     setStatusText(kTabBarText);
 }
@@ -273,6 +286,9 @@ bool Kalmora::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Close:
         setStatusText(kMenuBarText);
+        // Another window activated after this one closes is followed then.
+        if (m_detail->followed() == calcWindowOf(sub))
+            m_detail->follow(nullptr);
         break;
     default:
         break;

@@ -12,6 +12,7 @@ namespace kalmora {
 
 class CalcWindow;
 class CalcWindows;
+class DetailPanel;
 class StatusBar;
 
 class Kalmora : public QMainWindow {
@@ -41,8 +42,8 @@ public:
     // next run; Ctrl+0 goes back to the zoom that fits.
     void setZoom(int percent);
     int zoom() const;
-    // Takes the zoom saved by the last run; with none saved, the zoom that
-    // fits.
+    // Takes the zoom saved by the last run, with none saved the zoom that
+    // fits, and the state the panel "Détail du calcul" was left in.
     void restoreZoom();
     // From now on, the largest zoom at which every calculator window shows
     // whole in the QMdiArea, worked out again as the QMdiArea is resized,
@@ -52,6 +53,8 @@ public:
 
     // The calculator windows, open and built ahead of their menu commands.
     CalcWindows *calcWindows() const { return m_windows; }
+    // The panel "Détail du calcul", hidden until F1 or its "?" menu entry.
+    DetailPanel *detailPanel() const { return m_detail; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,6 +72,7 @@ private:
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
     CalcWindows *m_windows;
+    DetailPanel *m_detail;
     bool m_zoomFitting = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 namespace kalmora::commercial {
 
@@ -11,6 +12,7 @@ inline constexpr double kReducedVatRate = 5.5;
 struct VatSplit {
     Money exclTax;   // the amount excluding tax
     Money vat;       // the tax contained
+    Working working;
 };
 
 // Each part comes from the amount including tax through its own factor,

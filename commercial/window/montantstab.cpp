@@ -13,7 +13,7 @@
 
 namespace kalmora::commercial {
 
-MontantsTab::MontantsTab(Commercial &window, QWidget *page) : QObject(page)
+MontantsTab::MontantsTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
     auto *prompt = label(page, "Label1(0)", QStringLiteral("Veuillez taper le montant TTC."), 1320, 1320, 1800, 495, true);
     prompt->setAlignment(Qt::AlignCenter);
@@ -49,17 +49,20 @@ void MontantsTab::option2Click() { compute(kReducedVatRate); }
 
 void MontantsTab::compute(double ratePercent)
 {
+    Working working;
     const bool fits = withinMoneyRange([&] {
         const Money inclTax = MaskEdBox1->amount();
-        const VatSplit split = splitInclusiveAmount(inclTax, ratePercent);
+        VatSplit split = splitInclusiveAmount(inclTax, ratePercent);
         amountInclTax = inclTax;
         amountExclTax = split.exclTax;
         vatAmount = split.vat;
+        working = std::move(split.working);
     });
     if (!fits)
         return;
     Text2->write(formatMoney(amountExclTax));
     Text3->write(formatMoney(vatAmount));
+    m_window.setWorking(working);
 }
 
 } // namespace kalmora::commercial

@@ -29,6 +29,7 @@ public:
 private:
     void compute(double ratePercent);
 
+    Commercial &m_window;
     Money amountInclTax, amountExclTax, vatAmount;
     MaskEdBox *MaskEdBox1;
     QRadioButton *Option1;

@@ -352,6 +352,13 @@ bool TableGrid::event(QEvent *event)
 }
 
 
+void TableGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        emit currentCellChanged(current.row(), current.column());
+}
+
 } // namespace kalmora
 
 #include "tablegrid.moc"

@@ -75,8 +75,14 @@ public:
     // Puts copyText() on the clipboard.
     void copyTable();
 
+signals:
+    // The person made another cell current (a click, the arrow keys); the
+    // program's own writes through setRow and setCol do not move it.
+    void currentCellChanged(int row, int col);
+
 protected:
     bool event(QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     void applyLayout();

@@ -265,6 +265,20 @@ std::optional<Failure> Driver::act(const Command &c)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         return std::nullopt;
     }
+    if (name == u"click-cell") {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || !view->model())
+            return fail(QStringLiteral("a grid"), arg(0));
+        const QModelIndex cell = view->model()->index(arg(1).toInt(), arg(2).toInt());
+        if (!cell.isValid())
+            return fail(QStringLiteral("cell %1, %2").arg(arg(1), arg(2)), QStringLiteral("outside the grid"));
+        view->scrollTo(cell);
+        const QRect rect = view->visualRect(cell);
+        if (!view->viewport()->rect().contains(rect.center()))
+            return fail(QStringLiteral("cell %1, %2 in view").arg(arg(1), arg(2)), QStringLiteral("out of view"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        return std::nullopt;
+    }
     if (name == u"scroll") {
         auto *slider = qobject_cast<QAbstractSlider *>(widget);
         if (!slider)

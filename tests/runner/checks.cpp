@@ -4,6 +4,7 @@
 #include "driver.h"
 
 #include "app/frame/calcwindow.h"
+#include "app/shell/detailpanel.h"
 #include "app/shell/kalmora.h"
 #include "common/ui/tabcontrol.h"
 
@@ -142,6 +143,25 @@ std::optional<Failure> Driver::check(const Command &c)
         if (cut.isEmpty())
             return std::nullopt;
         return Failure{QStringLiteral("every text whole"), cut.join(QStringLiteral("; "))};
+    }
+    if (name == u"expect-detail") {
+        QStringList parts;
+        for (const Argument &part : c.args)
+            parts << quoted(part.text);
+        const QString expected = QStringLiteral("the panel shown with %1").arg(parts.join(QStringLiteral(" then ")));
+        const auto *panel = m_main.detailPanel();
+        if (!panel->isVisible())
+            return Failure{expected, QStringLiteral("the panel hidden")};
+        const QString text = panel->text();
+        // Each part is looked for after the one before it.
+        qsizetype from = 0;
+        for (const Argument &part : c.args) {
+            const qsizetype at = text.indexOf(part.text, from);
+            if (at < 0)
+                return Failure{expected, quoted(escaped(text))};
+            from = at + part.text.size();
+        }
+        return std::nullopt;
     }
     if (name == u"expect-message-with") {
         QStringList parts;

@@ -1,0 +1,110 @@
+#include "app/shell/detailpanel.h"
+#include "app/frame/calcwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace kalmora {
+
+namespace {
+const QString kShownKey = QStringLiteral("detail/shown");
+const QString kAreaKey = QStringLiteral("detail/area");
+const QString kSizeKey = QStringLiteral("detail/size");
+} // namespace
+
+DetailPanel::DetailPanel(QWidget *parent) : QDockWidget(QStringLiteral("Détail du calcul"), parent)
+{
+    setObjectName(QStringLiteral("dockDetail"));
+    auto *body = new QWidget(this);
+    txtDetail = new QPlainTextEdit(body);
+    txtDetail->setObjectName(QStringLiteral("txtDetail"));
+    txtDetail->setReadOnly(true);
+    txtDetail->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto *copy = new QPushButton(QStringLiteral("Copier"), body);
+    copy->setObjectName(QStringLiteral("cmdCopier"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    auto *layout = new QVBoxLayout(body);
+    layout->addWidget(txtDetail);
+    layout->addLayout(buttons);
+    setWidget(body);
+    connect(copy, &QPushButton::clicked, this, &DetailPanel::cmdCopierClick);
+    hide();
+}
+
+void DetailPanel::follow(CalcWindow *window)
+{
+    if (window == m_window && m_window)
+        return;
+    disconnect(m_watch);
+    m_window = window;
+    if (window)
+        m_watch = connect(window, &CalcWindow::workingChanged, this, &DetailPanel::refresh);
+    refresh();
+}
+
+// The text is laid out only while the panel shows: hidden, it costs the
+// windows' results nothing.
+void DetailPanel::refresh()
+{
+    m_stale = true;
+    if (isHidden())
+        return;
+    m_stale = false;
+    const QString text = m_window && !m_window->working().isEmpty() ? m_window->working().text() : kNoWorkingText;
+    if (txtDetail->toPlainText() != text)
+        txtDetail->setPlainText(text);
+}
+
+void DetailPanel::showEvent(QShowEvent *event)
+{
+    QDockWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
+QString DetailPanel::text() const { return txtDetail->toPlainText(); }
+
+// The selection when there is one, the whole working otherwise.
+void DetailPanel::cmdCopierClick()
+{
+    const QString selected = txtDetail->textCursor().selectedText();
+    QString text = selected.isEmpty() ? txtDetail->toPlainText() : selected;
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    QApplication::clipboard()->setText(text);
+}
+
+void DetailPanel::restoreState(QMainWindow &mainWindow)
+{
+    QSettings settings;
+    const int area = settings.value(kAreaKey, int(Qt::RightDockWidgetArea)).toInt();
+    const Qt::DockWidgetArea side =
+        area == Qt::LeftDockWidgetArea || area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea
+            ? Qt::DockWidgetArea(area)
+            : Qt::RightDockWidgetArea;
+    mainWindow.addDockWidget(side, this);
+    setVisible(settings.value(kShownKey, false).toBool());
+    const QSize size = settings.value(kSizeKey).toSize();
+    if (size.isValid() && !isHidden()) {
+        const bool across = side == Qt::TopDockWidgetArea || side == Qt::BottomDockWidgetArea;
+        mainWindow.resizeDocks({this}, {across ? size.height() : size.width()}, across ? Qt::Vertical : Qt::Horizontal);
+    }
+}
+
+void DetailPanel::saveState(const QMainWindow &mainWindow) const
+{
+    QSettings settings;
+    settings.setValue(kShownKey, !isHidden());
+    settings.setValue(kAreaKey, int(mainWindow.dockWidgetArea(const_cast<DetailPanel *>(this))));
+    if (!isHidden())
+        settings.setValue(kSizeKey, size());
+}
+
+} // namespace kalmora

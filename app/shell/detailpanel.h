@@ -1,0 +1,48 @@
+// The panel "Détail du calcul": a QDockWidget of the main window showing, in
+// a read-only QPlainTextEdit whose text can be selected and copied, the
+// working of the active calculator window's last result.
+#pragma once
+
+#include "app/frame/calcwindow.h"
+
+#include <QDockWidget>
+#include <QPointer>
+
+class QPlainTextEdit;
+
+namespace kalmora {
+
+
+class DetailPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit DetailPanel(QWidget *parent = nullptr);
+
+    // The window whose working is shown; nullptr when no calculator window
+    // is active.
+    void follow(CalcWindow *window);
+    CalcWindow *followed() const { return m_window; }
+    QString text() const;
+
+    // The panel's state (shown, side, size) as the last run left it, and
+    // saved for the next one, beside the zoom in QSettings.
+    void restoreState(QMainWindow &mainWindow);
+    void saveState(const QMainWindow &mainWindow) const;
+
+    void cmdCopierClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refresh();
+
+    QPointer<CalcWindow> m_window;
+    QMetaObject::Connection m_watch;
+    QPlainTextEdit *txtDetail;
+    bool m_stale = true;   // the text waits for the panel to be shown
+};
+
+inline const QString kNoWorkingText = QStringLiteral("Aucun calcul pour l'instant.");
+
+} // namespace kalmora
