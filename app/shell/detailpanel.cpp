@@ -26,6 +26,7 @@ DetailPanel::DetailPanel(QWidget *parent) : QDockWidget(QStringLiteral("Détail 
     txtDetail->setObjectName(QStringLiteral("txtDetail"));
     txtDetail->setReadOnly(true);
     txtDetail->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtDetail->setAccessibleName(windowTitle());
     auto *copy = new QPushButton(QStringLiteral("Copier"), body);
     copy->setObjectName(QStringLiteral("cmdCopier"));
     auto *buttons = new QHBoxLayout;
@@ -79,6 +80,20 @@ void DetailPanel::cmdCopierClick()
     QString text = selected.isEmpty() ? txtDetail->toPlainText() : selected;
     text.replace(QChar::ParagraphSeparator, u'\n');
     QApplication::clipboard()->setText(text);
+}
+
+void DetailPanel::f6Press()
+{
+    if (isHidden())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        if (m_focusBefore)
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_focusBefore = focus;
+    txtDetail->setFocus(Qt::OtherFocusReason);
 }
 
 void DetailPanel::restoreState(QMainWindow &mainWindow)

@@ -30,6 +30,9 @@ public:
     void saveState(const QMainWindow &mainWindow) const;
 
     void cmdCopierClick();
+    // F6: the focus from the work area to the panel's text, and back to the
+    // control that had it.
+    void f6Press();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,6 +43,7 @@ private:
     QPointer<CalcWindow> m_window;
     QMetaObject::Connection m_watch;
     QPlainTextEdit *txtDetail;
+    QPointer<QWidget> m_focusBefore;   // where F6 takes the focus back to
     bool m_stale = true;   // the text waits for the panel to be shown
 };
 

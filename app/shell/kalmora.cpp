@@ -110,8 +110,8 @@ void Kalmora::buildMenus()
 }
 
 // The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 and
-// Ctrl+Shift+F6 for the next and the previous calculator window, and the
-// zoom. Ctrl+F4 and Ctrl+W, which close the active one, are the "Fermer"
+// Ctrl+Shift+F6 for the next and the previous calculator window, F6 between
+// the work area and the panel "Détail du calcul", and the zoom. Ctrl+F4 and Ctrl+W, which close the active one, are the "Fermer"
 // command of each calculator window's own menu (CalcSubWindow).
 void Kalmora::addWindowKeys()
 {
@@ -124,6 +124,7 @@ void Kalmora::addWindowKeys()
     key(QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { m_mdi->activateNextSubWindow(); });
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [this] { m_mdi->activatePreviousSubWindow(); });
     key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { shiftF10Press(); });
+    key(QKeySequence(Qt::Key_F6), [this] { m_detail->f6Press(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoomBy(-1); });
