@@ -26,11 +26,13 @@ MonthsToRun monthsToRun(double count, double first)
 }
 
 // The months added, each written out for a few drafts: "1 + 2 + 3", and
-// "1 + 2 + … + 36" for more.
+// "1 + 2 + … + 36" for more; nothing to add for one draft.
 QString monthTerms(const MonthsToRun &months, double first)
 {
     if (months.terms == 0)
         return QStringLiteral("aucune traite");
+    if (months.terms == 1)
+        return {};   // the one month is the sum
     if (months.terms > 6)
         return QStringLiteral("%1 + %2 + … + %3")
             .arg(numberText(first), operand(numberText(first + 1)), operand(numberText(first + months.terms - 1)));
