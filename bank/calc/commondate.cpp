@@ -74,7 +74,8 @@ std::array<BillAtCommonDate, kBillCount> billsAtCommonDate(const std::array<Bill
 
 BillsSum billTotal(const std::array<Money, kBillCount> &amounts)
 {
-    BillsSum total = sum(QStringLiteral("Total des effets"), QStringLiteral("Somme des montants des effets 1 à 5"), amounts);
+    BillsSum total =
+        sum(QStringLiteral("Total des effets"), QStringLiteral("Somme des montants des effets 1 à 5"), amounts);
     total.working.title = QStringLiteral("Total des effets");
     return total;
 }

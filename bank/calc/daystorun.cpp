@@ -77,7 +77,9 @@ DayCount daysToRun(int billDay, int billMonth, int dueDay, int dueMonth, bool le
         addCount(w, QStringLiteral("Jours restants + jour d'échéance"),
                  QStringLiteral("%1 + %2").arg(rest).arg(dueDay), days);
     } else {
-        addCount(w, QStringLiteral("Jours restants + mois entiers (%1) + jour d'échéance").arg(names.join(QStringLiteral(", "))),
+        addCount(w,
+                 QStringLiteral("Jours restants + mois entiers (%1) + jour d'échéance")
+                     .arg(names.join(QStringLiteral(", "))),
                  QStringLiteral("%1 + %2 + %3").arg(rest).arg(lengths.join(QStringLiteral(" + "))).arg(dueDay), days);
     }
     return result;

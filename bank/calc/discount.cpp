@@ -67,7 +67,8 @@ Money feesAndCommissions(Money deducted, Money commissions, Deduction kind, Work
     const Money total = deducted + commissions;
     if (working) {
         working->given(QStringLiteral("Commissions cumulées"), formatMoney(commissions));
-        working->add(QStringLiteral("Total frais et commissions"), deductedName(kind, true) + QStringLiteral(" + commissions"),
+        working->add(QStringLiteral("Total frais et commissions"),
+                     deductedName(kind, true) + QStringLiteral(" + commissions"),
                      QStringLiteral("%1 + %2").arg(formatMoney(deducted), operand(formatMoney(commissions))),
                      formatMoney(total));
     }

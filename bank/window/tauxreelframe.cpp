@@ -163,7 +163,8 @@ void TauxReelFrame::text1Change() { writeGrossAmount(discountAmount, Deduction::
 void TauxReelFrame::writeGrossAmount(Money deducted, Deduction kind)
 {
     Working working;
-    if (!withinMoneyRange([&] { grossAmount = bank::grossAmount(m_window.state().nominalValue, deducted, kind, &working); }))
+    const Money nominal = m_window.state().nominalValue;
+    if (!withinMoneyRange([&] { grossAmount = bank::grossAmount(nominal, deducted, kind, &working); }))
         return;
     m_working[GrossPiece] = std::move(working);
     publishWorking(GrossPiece);
@@ -181,7 +182,8 @@ void TauxReelFrame::maskEdBox4Change()
         if (Option1->isChecked())
             feesAndCommissions = bank::feesAndCommissions(feeAmount, commissionAmount, Deduction::Fees, &working);
         else if (Option2->isChecked())
-            feesAndCommissions = bank::feesAndCommissions(discountAmount, commissionAmount, Deduction::Discount, &working);
+            feesAndCommissions =
+                bank::feesAndCommissions(discountAmount, commissionAmount, Deduction::Discount, &working);
     });
     if (!done)
         return;
@@ -219,7 +221,8 @@ void TauxReelFrame::text9Change()
 void TauxReelFrame::text10Change()
 {
     Working working;
-    if (withinMoneyRange([&] { presentValue = bank::presentValue(m_window.state().nominalValue, agiosTotal, &working); })) {
+    const Money nominal = m_window.state().nominalValue;
+    if (withinMoneyRange([&] { presentValue = bank::presentValue(nominal, agiosTotal, &working); })) {
         m_working[PresentPiece] = std::move(working);
         publishWorking(PresentPiece);
         Text11->write(formatMoney(presentValue));
