@@ -76,12 +76,13 @@ void JoursFrame::list2Click() { billMonth = List2->selectedText(); }
 void JoursFrame::list3Click() { dueDay = List3->selectedText(); }
 
 // Only the due month counts the days; until the three other counters have
-// been picked there is nothing to count and the result stays empty.
+// been picked there is nothing to count and the result stays empty. A count
+// has never been shown then (a picked counter stays picked), so the working
+// of the window's last result stays as it is.
 void JoursFrame::list4Click()
 {
     dueMonth = List4->selectedText();
     if (billDay.isEmpty() || billMonth.isEmpty() || dueDay.isEmpty() || dueMonth.isEmpty()) {
-        m_window.setWorking({});
         Text34->write(QString());
         return;
     }
