@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ struct DraftValue {
     double monthSum = 0;            // the months to run of all the drafts
     double draftDenominator = 0;    // rateFactor x drafts - monthSum
     std::optional<Money> value;     // no value for a rate or a denominator of 0
+    Working working;                // the factor, the months, the denominator and the draft
 };
 
 // The drafts fall due one month apart, the first after `firstDueMonth`

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <optional>
 
@@ -12,10 +13,13 @@ struct EquivalentBill {
     double realDiscount = 0;        // nominal x rate x days / 36000
     double realPresentValue = 0;    // nominal less that discount
     double newRateFactor = 0;       // 36000 / new days
-    std::optional<Money> newNominalValue;   // no value for 0 new days or a factor equal to the rate
+    std::optional<Money> newNominalValue;   // no value without a real rate, for 0 new days or a factor equal to the rate
+    Working working;
 };
 
+// A bill without a real rate (its days or its nominal value were 0) is
+// taken at the rate 0 for the numbers, and gives the new bill no value.
 // Throws Overflow when the new nominal value does not fit in money.
-EquivalentBill equivalentBill(Money nominal, double days, double realRate, double newDays);
+EquivalentBill equivalentBill(Money nominal, double days, std::optional<double> realRate, double newDays);
 
 } // namespace kalmora::bank

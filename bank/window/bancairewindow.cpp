@@ -10,10 +10,10 @@ namespace kalmora::bank {
 Bancaire::Bancaire(QWidget *parent)
     : CalcWindow(CalcKind::Bancaire, parent),
       m_tauxReel(new TauxReelFrame(*this, tabPage(0))),
-      m_jours(new JoursFrame(tabPage(0))),
-      m_equivalence(new EquivalenceTab(tabPage(1))),
+      m_jours(new JoursFrame(*this, tabPage(0))),
+      m_equivalence(new EquivalenceTab(*this, tabPage(1))),
       m_valeurActuelle(new ValeurActuelleTab(*this, tabPage(2))),
-      m_credit(new CreditFrame(tabPage(3)))
+      m_credit(new CreditFrame(*this, tabPage(3)))
 {
 }
 

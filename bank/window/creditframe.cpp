@@ -1,4 +1,5 @@
 #include "bank/window/creditframe.h"
+#include "bank/window/bancairewindow.h"
 #include "bank/calc/credit.h"
 #include "common/ui/guarded.h"
 
@@ -13,7 +14,7 @@
 
 namespace kalmora::bank {
 
-CreditFrame::CreditFrame(QWidget *page) : QObject(page)
+CreditFrame::CreditFrame(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
 {
     // Two-line captions on the left, fields and units on the right.
     const FormRows rows{.parent = frame(page, "Frame3", QStringLiteral("Crédit"), 1200, 960, 9135, 4080),
@@ -58,7 +59,7 @@ void CreditFrame::maskEdBox12Change()
 void CreditFrame::text37Change() { Text38->setEnabled(true); }
 
 // No value for a rate of 0 or drafts whose months make the denominator 0:
-// the field is emptied.
+// the field is emptied, and the working says why.
 void CreditFrame::text38Change()
 {
     draftCount = lenientRead(Text37->text());
@@ -70,6 +71,7 @@ void CreditFrame::text38Change()
     monthSum = draft.monthSum;
     draftDenominator = draft.draftDenominator;
     draftValue = draft.value;
+    m_window.setWorking(draft.working);
     Text39->setEnabled(true);
     Text39->write(draftValue ? formatMoney(*draftValue) : QString());
 }

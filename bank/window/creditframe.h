@@ -16,10 +16,12 @@ class TextBox;
 
 namespace kalmora::bank {
 
+class Bancaire;
+
 class CreditFrame : public QObject {
     Q_OBJECT
 public:
-    explicit CreditFrame(QWidget *page);
+    CreditFrame(Bancaire &window, QWidget *page);
 
     void maskEdBox11Change();
     void maskEdBox12Change();
@@ -27,6 +29,7 @@ public:
     void text38Change();
 
 private:
+    Bancaire &m_window;
     Money creditAmount;
     double creditRate = 0, draftCount = 0, firstDueMonth = 0;
     double rateFactor = 0, monthSum = 0, draftDenominator = 0;

@@ -1,4 +1,5 @@
 #include "bank/window/equivalencetab.h"
+#include "bank/window/bancairewindow.h"
 #include "bank/window/banner.h"
 #include "common/ui/guarded.h"
 
@@ -9,8 +10,6 @@
 #include "common/core/readers.h"
 #include "common/ui/widgets.h"
 
-#include <numeric>
-
 namespace kalmora::bank {
 
 namespace {
@@ -20,14 +19,9 @@ constexpr int resultTop(int index) { return 4380 + index * 390; }
 
 QString indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-Money sum(const std::array<Money, kBillCount> &values)
-{
-    return std::accumulate(values.begin(), values.end(), Money());
-}
-
 } // namespace
 
-EquivalenceTab::EquivalenceTab(QWidget *page) : QObject(page)
+EquivalenceTab::EquivalenceTab(Bancaire &window, QWidget *page) : QObject(page), m_window(window)
 {
     banner(page, "Label15(3)");
     ClickLabel *explanation = label(page, "Label37",
@@ -123,8 +117,12 @@ void EquivalenceTab::billDaysChange(int bill)
 void EquivalenceTab::label21Click()
 {
     Text23->setEnabled(true);
-    if (withinMoneyRange([&] { billTotal = sum(billAmount); }))
-        Text23->write(formatMoney(billTotal));
+    BillsSum total;
+    if (!withinMoneyRange([&] { total = bank::billTotal(billAmount); }))
+        return;
+    billTotal = total.value;
+    m_window.setWorking(total.working);
+    Text23->write(formatMoney(billTotal));
 }
 
 void EquivalenceTab::text23Change()
@@ -149,21 +147,34 @@ void EquivalenceTab::maskEdBox10Change()
     for (int k = 0; k < kBillCount; ++k) {
         billValue[k] = valued[k].value;
         billDiscount[k] = valued[k].difference;
+        billWorking[k] = std::move(valued[k].working);
         Text25[k]->setEnabled(true);
         Text25[k]->write(formatMoney(billDiscount[k]));
         Text26[k]->setEnabled(true);
         Text26[k]->write(formatMoney(billValue[k]));
     }
+    // The writes above ran the totals: the working ends with them.
+    m_window.setWorking(bank::settlementWorking(commonRate, billWorking, discountTotalWorking, settlementAmountWorking));
 }
 
-void EquivalenceTab::text25Change(int) { writeTotal(discountTotal, billDiscount, Text27); }
-
-void EquivalenceTab::text26Change(int) { writeTotal(settlementAmount, billValue, Text28); }
-
-void EquivalenceTab::writeTotal(Money &total, const std::array<Money, kBillCount> &values, TextBox *field)
+void EquivalenceTab::text25Change(int)
 {
-    if (!withinMoneyRange([&] { total = sum(values); }))
+    writeTotal(bank::discountTotal, billDiscount, discountTotal, discountTotalWorking, Text27);
+}
+
+void EquivalenceTab::text26Change(int)
+{
+    writeTotal(bank::settlementAmount, billValue, settlementAmount, settlementAmountWorking, Text28);
+}
+
+void EquivalenceTab::writeTotal(Sum sum, const std::array<Money, kBillCount> &values, Money &total, Working &working,
+                                TextBox *field)
+{
+    BillsSum result;
+    if (!withinMoneyRange([&] { result = sum(values); }))
         return;
+    total = result.value;
+    working = std::move(result.working);
     field->setEnabled(true);
     field->write(formatMoney(total));
 }

@@ -18,10 +18,12 @@ class TextBox;
 
 namespace kalmora::bank {
 
+class Bancaire;
+
 class EquivalenceTab : public QObject {
     Q_OBJECT
 public:
-    explicit EquivalenceTab(QWidget *page);
+    EquivalenceTab(Bancaire &window, QWidget *page);
 
     // MaskEdBox5 to MaskEdBox9: the amount of bill 1 to 5 changed.
     void billAmountChange(int bill);
@@ -34,6 +36,7 @@ public:
     void text26Change(int index);
 
 private:
+    Bancaire &m_window;
     // Index 0 holds bill 1 (billAmount1, ...).
     std::array<Money, kBillCount> billAmount{};
     std::array<double, kBillCount> billDays{};
@@ -46,7 +49,14 @@ private:
     void createBills(QWidget *page);
     void createResults(QWidget *page);
     bool daysMissing(int bill) const;
-    void writeTotal(Money &total, const std::array<Money, kBillCount> &values, TextBox *field);
+    using Sum = BillsSum (*)(const std::array<Money, kBillCount> &);
+    void writeTotal(Sum sum, const std::array<Money, kBillCount> &values, Money &total, Working &working,
+                    TextBox *field);
+
+    // The working of the last rate typed: each bill's, then the two totals
+    // as their fields were last written.
+    std::array<Working, kBillCount> billWorking;
+    Working discountTotalWorking, settlementAmountWorking;
 
     std::array<MaskEdBox *, kBillCount> m_amounts{};   // MaskEdBox5 to MaskEdBox9
     std::array<TextBox *, kBillCount> m_days{};        // Text14, Text16, ..., Text22

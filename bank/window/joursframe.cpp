@@ -1,4 +1,5 @@
 #include "bank/window/joursframe.h"
+#include "bank/window/bancairewindow.h"
 #include "bank/calc/daystorun.h"
 
 #include "common/ui/fields.h"
@@ -34,7 +35,8 @@ ClickLabel *counterLabel(QWidget *frame, const QString &name, const QString &cap
 
 } // namespace
 
-JoursFrame::JoursFrame(QWidget *page) : QObject(page), m_leapYear(new QButtonGroup(this))
+JoursFrame::JoursFrame(Bancaire &window, QWidget *page)
+    : QObject(page), m_window(window), m_leapYear(new QButtonGroup(this))
 {
     QGroupBox *f = frame(page, "Frame2", QStringLiteral("Jours à courir"), 6900, 480, 4515, 6615);
 
@@ -74,7 +76,9 @@ void JoursFrame::list2Click() { billMonth = List2->selectedText(); }
 void JoursFrame::list3Click() { dueDay = List3->selectedText(); }
 
 // Only the due month counts the days; until the three other counters have
-// been picked there is nothing to count and the result stays empty.
+// been picked there is nothing to count and the result stays empty. A count
+// has never been shown then (a picked counter stays picked), so the working
+// of the window's last result stays as it is.
 void JoursFrame::list4Click()
 {
     dueMonth = List4->selectedText();
@@ -82,8 +86,10 @@ void JoursFrame::list4Click()
         Text34->write(QString());
         return;
     }
-    daysToRun = bank::daysToRun(billDay.toInt(), billMonth.toInt(), dueDay.toInt(), dueMonth.toInt(),
-                                Option3->isChecked());
+    const DayCount count = bank::daysToRun(billDay.toInt(), billMonth.toInt(), dueDay.toInt(), dueMonth.toInt(),
+                                           Option3->isChecked());
+    daysToRun = count.days;
+    m_window.setWorking(count.working);
     Text34->write(formatNumber(daysToRun, QStringLiteral("###")));
 }
 

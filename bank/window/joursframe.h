@@ -16,10 +16,12 @@ class TextBox;
 
 namespace kalmora::bank {
 
+class Bancaire;
+
 class JoursFrame : public QObject {
     Q_OBJECT
 public:
-    explicit JoursFrame(QWidget *page);
+    JoursFrame(Bancaire &window, QWidget *page);
 
     void list1Click();
     void list2Click();
@@ -27,6 +29,7 @@ public:
     void list4Click();
 
 private:
+    Bancaire &m_window;
     // The texts of the picked items, empty until picked.
     QString billDay, billMonth, dueDay, dueMonth;
     double daysToRun = 0;

@@ -135,7 +135,8 @@ void TauxReelFrame::maskEdBox3Change()
 {
     if (!withinMoneyRange([&] { feeAmount = MaskEdBox3->amount(); }))
         return;
-    writeGrossAmount(feeAmount);
+    m_working[DiscountPiece] = {};   // the fees take the discount's place in the chain
+    writeGrossAmount(feeAmount, Deduction::Fees);
 }
 
 void TauxReelFrame::maskEdBox2Change()
@@ -145,21 +146,28 @@ void TauxReelFrame::maskEdBox2Change()
     Label7->show();
     Text1->show();
     const bool done = withinMoneyRange([&] {
-        const Discount discount = discountBill(s.nominalValue, s.dayCount, discountRate);
+        Discount discount = discountBill(s.nominalValue, s.dayCount, discountRate);
         valueAfterDiscount = discount.valueAfterDiscount;
         discountAmount = discount.discountAmount;
+        m_working[DiscountPiece] = std::move(discount.working);
     });
-    if (done)
-        Text1->write(formatMoney(discountAmount));
+    if (!done)
+        return;
+    publishWorking(DiscountPiece);
+    Text1->write(formatMoney(discountAmount));
 }
 
-void TauxReelFrame::text1Change() { writeGrossAmount(discountAmount); }
+void TauxReelFrame::text1Change() { writeGrossAmount(discountAmount, Deduction::Discount); }
 
 // The nominal value less the fees (first option) or the discount (second).
-void TauxReelFrame::writeGrossAmount(Money deducted)
+void TauxReelFrame::writeGrossAmount(Money deducted, Deduction kind)
 {
-    if (!withinMoneyRange([&] { grossAmount = bank::grossAmount(m_window.state().nominalValue, deducted); }))
+    Working working;
+    const Money nominal = m_window.state().nominalValue;
+    if (!withinMoneyRange([&] { grossAmount = bank::grossAmount(nominal, deducted, kind, &working); }))
         return;
+    m_working[GrossPiece] = std::move(working);
+    publishWorking(GrossPiece);
     Text6->setEnabled(true);
     Text6->write(formatMoney(grossAmount));
 }
@@ -168,15 +176,21 @@ void TauxReelFrame::text6Change() { MaskEdBox4->setEnabled(true); }
 
 void TauxReelFrame::maskEdBox4Change()
 {
+    Working working;
     const bool done = withinMoneyRange([&] {
         commissionAmount = MaskEdBox4->amount();
         if (Option1->isChecked())
-            feesAndCommissions = bank::feesAndCommissions(feeAmount, commissionAmount);
+            feesAndCommissions = bank::feesAndCommissions(feeAmount, commissionAmount, Deduction::Fees, &working);
         else if (Option2->isChecked())
-            feesAndCommissions = bank::feesAndCommissions(discountAmount, commissionAmount);
+            feesAndCommissions =
+                bank::feesAndCommissions(discountAmount, commissionAmount, Deduction::Discount, &working);
     });
     if (!done)
         return;
+    if (!working.isEmpty()) {
+        m_working[FeesAndCommissionsPiece] = std::move(working);
+        publishWorking(FeesAndCommissionsPiece);
+    }
     Text8->setEnabled(true);
     Text8->write(formatMoney(feesAndCommissions));
 }
@@ -184,35 +198,60 @@ void TauxReelFrame::maskEdBox4Change()
 void TauxReelFrame::text8Change()
 {
     Text9->setEnabled(true);
-    if (withinMoneyRange([&] { commissionVat = bank::commissionVat(commissionAmount); }))
+    Working working;
+    if (withinMoneyRange([&] { commissionVat = bank::commissionVat(commissionAmount, &working); })) {
+        m_working[VatPiece] = std::move(working);
+        publishWorking(VatPiece);
         Text9->write(formatMoney(commissionVat));
+    }
 }
 
 void TauxReelFrame::text9Change()
 {
     Text10->setEnabled(true);
-    if (withinMoneyRange([&] { agiosTotal = bank::agiosTotal(feesAndCommissions, commissionVat); }))
+    Working working;
+    if (withinMoneyRange([&] { agiosTotal = bank::agiosTotal(feesAndCommissions, commissionVat, &working); })) {
+        m_working[AgiosPiece] = std::move(working);
+        publishWorking(AgiosPiece);
         Text10->write(formatMoney(agiosTotal));
+    }
     Text11->setEnabled(true);
 }
 
 void TauxReelFrame::text10Change()
 {
-    if (withinMoneyRange([&] { presentValue = bank::presentValue(m_window.state().nominalValue, agiosTotal); }))
+    Working working;
+    const Money nominal = m_window.state().nominalValue;
+    if (withinMoneyRange([&] { presentValue = bank::presentValue(nominal, agiosTotal, &working); })) {
+        m_working[PresentPiece] = std::move(working);
+        publishWorking(PresentPiece);
         Text11->write(formatMoney(presentValue));
+    }
     Text11->setEnabled(true);
 }
 
 // No real rate without days or without a nominal value: the field is
-// emptied and the rate has no value for the "Valeur actuelle" tab either.
+// emptied (its working says why) and the rate has no value for the "Valeur
+// actuelle" tab either.
 void TauxReelFrame::text11Change()
 {
     BancaireState &s = m_window.state();
     Text12->setEnabled(true);
-    const RealRate rate = realRate(agiosTotal, s.nominalValue, s.dayCount);
+    RealRate rate = realRate(agiosTotal, s.nominalValue, s.dayCount);
     rateBase = rate.rateBase;
     s.realRate = rate.rate;
+    m_working[RealRatePiece] = std::move(rate.working);
+    publishWorking(RealRatePiece);
     Text12->write(s.realRate ? formatNumber(*s.realRate, QStringLiteral("#0.00")) : QString());
+}
+
+void TauxReelFrame::publishWorking(Piece last)
+{
+    Working chain;
+    chain.title = kRealRateTitle;
+    for (int piece = DiscountPiece; piece <= last; ++piece)
+        chain.append(m_working[piece]);
+    m_window.setWorking(chain);
 }
 
 } // namespace kalmora::bank

@@ -3,9 +3,12 @@
 // which computes the next result.
 #pragma once
 
+#include "bank/calc/discount.h"
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QObject>
+#include <array>
 
 class QButtonGroup;
 class QRadioButton;
@@ -44,7 +47,14 @@ private:
     void createControls(QWidget *frame);
     void connectControls();
     void checkDaysTyped();
-    void writeGrossAmount(Money deducted);
+    void writeGrossAmount(Money deducted, Deduction kind);
+
+    // The working of each result, in the order of the fields: each result
+    // computed replaces its own, and the window shows the chain up to it.
+    enum Piece { DiscountPiece, GrossPiece, FeesAndCommissionsPiece, VatPiece, AgiosPiece, PresentPiece,
+                 RealRatePiece, PieceCount };
+    void publishWorking(Piece last);
+    std::array<Working, PieceCount> m_working;
 
     Bancaire &m_window;
     // The frame's own values; the nominal value, the days and the real rate

@@ -55,14 +55,15 @@ void ValeurActuelleTab::text31Change()
     newDayCount = lenientRead(Text31->text());
     EquivalentBill bill;
     const bool done = withinMoneyRange([&] {
-        bill = equivalentBill(s.nominalValue, s.dayCount, s.realRate.value_or(0), newDayCount);
+        bill = equivalentBill(s.nominalValue, s.dayCount, s.realRate, newDayCount);
     });
     if (!done)
         return;
     realDiscount = bill.realDiscount;
     realPresentValue = bill.realPresentValue;
     newRateFactor = bill.newRateFactor;
-    newNominalValue = s.realRate ? bill.newNominalValue : std::nullopt;
+    newNominalValue = bill.newNominalValue;
+    m_window.setWorking(bill.working);
     Text33->setEnabled(true);
     Text33->write(newNominalValue ? formatMoney(*newNominalValue) : QString());
     SSCommand1->setEnabled(true);

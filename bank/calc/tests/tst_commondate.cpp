@@ -1,6 +1,7 @@
 // Bills valued at a common due date: interest for bills 1 and 2, discount
 // for bills 3 to 5.
 #include "bank/calc/commondate.h"
+#include "common/core/format.h"
 
 #include <QTest>
 
@@ -47,11 +48,56 @@ private slots:
         const auto results = billsAtCommonDate(bills, rate);
         QCOMPARE(results[bill - 1].value.raw(), value);
         QCOMPARE(results[bill - 1].difference.raw(), difference);
+        // The bill's two lines show its two fields.
+        const QList<kalmora::Step> &steps = results[bill - 1].working.steps;
+        QCOMPARE(steps.size(), 2);
+        QCOMPARE(steps[0].value, kalmora::formatMoney(results[bill - 1].value));
+        QCOMPARE(steps[1].value, kalmora::formatMoney(results[bill - 1].difference));
+        QVERIFY(steps[1].what.startsWith(bill <= kBillsDueBefore ? QStringLiteral("Intérêt de l'effet %1").arg(bill)
+                                                                 : QStringLiteral("Escompte de l'effet %1").arg(bill)));
+    }
+
+    // The worked example: four bills at 12 %, bill 5 empty.
+    void settlementWorking()
+    {
+        const std::array<Bill, kBillCount> bills{{{Money::fromNumber(1000), 30}, {Money::fromNumber(2000), 15},
+                                                  {Money::fromNumber(1500), 20}, {Money::fromNumber(500), 45}, {}}};
+        const auto valued = billsAtCommonDate(bills, 12);
+        std::array<Money, kBillCount> values, differences;
+        std::array<kalmora::Working, kBillCount> workings;
+        for (int k = 0; k < kBillCount; ++k) {
+            values[k] = valued[k].value;
+            differences[k] = valued[k].difference;
+            workings[k] = valued[k].working;
+        }
+        const BillsSum total = discountTotal(differences);
+        const BillsSum settlement = settlementAmount(values);
+        QCOMPARE(total.value.raw(), 25000);
+        QCOMPARE(settlement.value.raw(), 50025000);
+        const QString text = kalmora::bank::settlementWorking(12, workings, total.working, settlement.working).text();
+        qsizetype from = 0;
+        for (const char *line :
+             {"Taux réel d'escompte = 12,00 %.",
+              "Valeur de l'effet 1 à l'échéance commune = Montant + taux × (jours × montant) ÷ 36 000 = "
+              "1 000,00 F + 12 × (30 × 1 000,00 F) ÷ 36 000 = 1 010,00 F, arrondi au centime.",
+              "Intérêt de l'effet 1 = Valeur − montant = 1 010,00 F − 1 000,00 F = 10,00 F.",
+              "Valeur de l'effet 4 à l'échéance commune = Montant − taux × (jours × montant) ÷ 36 000 = "
+              "500,00 F − 12 × (45 × 500,00 F) ÷ 36 000 = 492,50 F",
+              "Escompte de l'effet 4 = Valeur − montant = 492,50 F − 500,00 F = -7,50 F.",
+              "= 10,00 F + 10,00 F − 10,00 F − 7,50 F + 0,00 F = 2,50 F.",
+              "= 1 010,00 F + 2 010,00 F + 1 490,00 F + 492,50 F + 0,00 F = 5 002,50 F."}) {
+            const qsizetype at = text.indexOf(QString::fromUtf8(line), from);
+            QVERIFY2(at >= 0, qPrintable(QString::fromUtf8(line) + u'\n' + text));
+            from = at;
+        }
+        QCOMPARE(billTotal({Money::fromNumber(1000), Money::fromNumber(2000)}).working.text(),
+                 QStringLiteral("Total des effets\nTotal des effets = Somme des montants des effets 1 à 5 = "
+                                "1 000,00 F + 2 000,00 F + 0,00 F + 0,00 F + 0,00 F = 3 000,00 F."));
     }
 
     void valueBeyondMoneyOverflows()
     {
-        QVERIFY_THROWS_EXCEPTION(Overflow, billDueBefore({Money::fromNumber(999999999.99), 1e12}, 99.99));
+        QVERIFY_THROWS_EXCEPTION(Overflow, billDueBefore({Money::fromNumber(999999999.99), 1e12}, 99.99, 1));
     }
 };
 

@@ -1,5 +1,6 @@
 // The value of one draft of a credit repaid by equal monthly drafts.
 #include "bank/calc/credit.h"
+#include "common/core/format.h"
 
 #include <QTest>
 
@@ -46,6 +47,36 @@ private slots:
         QCOMPARE(result.monthSum, monthSum);
         QCOMPARE(result.draftDenominator, denominator);
         QCOMPARE(result.value ? result.value->raw() : -1, value);
+        // The last line shows the field, or says why it stays empty.
+        const kalmora::Step &last = result.working.steps.last();
+        QCOMPARE(last.what, QStringLiteral("Valeur d'une traite"));
+        QCOMPARE(last.value, result.value ? kalmora::formatMoney(*result.value) : QString());
+        QVERIFY(result.value ? last.note == kalmora::kRoundedToCentime : last.note.startsWith(QStringLiteral("pas de valeur")));
+    }
+
+    void workingText_data()
+    {
+        QTest::addColumn<double>("drafts");
+        QTest::addColumn<double>("firstMonth");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("3 drafts from the first month")
+            << 3.0 << 1.0
+            << "Facteur du taux = 1 200 ÷ taux = 1 200 ÷ 12 = 100.\n"
+               "Somme des mois à courir = Mois à courir de chaque traite, ajoutés = 1 + 2 + 3 = 6.\n"
+               "Dénominateur = Facteur × nombre de traites − somme des mois = 100 × 3 − 6 = 294.\n"
+               "Valeur d'une traite = Facteur × crédit ÷ dénominateur = 100 × 10 000,00 F ÷ 294 = 3 401,36 F, "
+               "arrondi au centime.";
+        QTest::newRow("36 drafts from the second month: the months shortened")
+            << 36.0 << 2.0 << "= 2 + 3 + … + 37 = 702.";
+        QTest::newRow("2,5 drafts count the months of two") << 2.5 << 1.0 << "= 1 + 2 = 3.";
+    }
+    void workingText()
+    {
+        QFETCH(double, drafts);
+        QFETCH(double, firstMonth);
+        QFETCH(QString, lines);
+        const QString text = kalmora::bank::draftValue(Money::fromNumber(10000), 12, drafts, firstMonth).working.text();
+        QVERIFY2(text.contains(lines), qPrintable(text));
     }
 
     void draftBeyondMoneyOverflows()

@@ -1,6 +1,7 @@
 // Discounting a bill: the discount, the VAT on the commissions and the real
 // rate of all the charges.
 #include "bank/calc/discount.h"
+#include "common/core/format.h"
 
 #include <QTest>
 
@@ -100,22 +101,52 @@ private slots:
         QFETCH(double, deducted);
         QFETCH(double, commissions);
         const Money n = francs(nominal), fees = francs(deducted), c = francs(commissions);
-        QTEST(grossAmount(n, fees).toNumber(), "gross");
-        const Money total = feesAndCommissions(fees, c);
+        // Each step of the working shows the value its field shows.
+        kalmora::Working working;
+        const Money gross = grossAmount(n, fees, Deduction::Fees, &working);
+        QTEST(gross.toNumber(), "gross");
+        QCOMPARE(working.steps.last().value, kalmora::formatMoney(gross));
+        const Money total = feesAndCommissions(fees, c, Deduction::Fees, &working);
         QTEST(total.toNumber(), "feesAndCommissions");
-        const Money vat = kalmora::bank::commissionVat(c);
+        QCOMPARE(working.steps.last().value, kalmora::formatMoney(total));
+        const Money vat = kalmora::bank::commissionVat(c, &working);
         QTEST(vat.toNumber(), "vat");
-        const Money agios = agiosTotal(total, vat);
+        QCOMPARE(working.steps.last().value, kalmora::formatMoney(vat));
+        const Money agios = agiosTotal(total, vat, &working);
         QTEST(agios.toNumber(), "agios");
-        QTEST(presentValue(n, agios).toNumber(), "present");
+        QCOMPARE(working.steps.last().value, kalmora::formatMoney(agios));
+        const Money present = presentValue(n, agios, &working);
+        QTEST(present.toNumber(), "present");
+        QCOMPARE(working.steps.last().value, kalmora::formatMoney(present));
         QTEST(*kalmora::bank::realRate(agios, n, days).rate, "rate");
+    }
+
+    // The discount and the tax say their rounding; a negative figure after
+    // an operator stands in parentheses.
+    void chainWorkingText()
+    {
+        const Discount discount = discountBill(francs(10000), 90, 12);
+        kalmora::Working working = discount.working;
+        grossAmount(francs(10000), discount.discountAmount, Deduction::Discount, &working);
+        kalmora::bank::commissionVat(francs(50), &working);
+        presentValue(francs(100), francs(-25), &working);
+        const QString text = working.text();
+        for (const char *line :
+             {"Taux réel de l'escompte d'un effet\n",
+              "Valeur après escompte = Nominal − taux × (jours × nominal) ÷ 36 000 = 10 000,00 F − 12 × (90 × "
+              "10 000,00 F) ÷ 36 000 = 9 700,00 F, arrondi au centime.",
+              "Montant de l'escompte = Nominal − valeur après escompte = 10 000,00 F − 9 700,00 F = 300,00 F.",
+              "Montant brut = Nominal − escompte = 10 000,00 F − 300,00 F = 9 700,00 F.",
+              "Montant de TVA = Commissions × 20,6 % = 50,00 F × 0,206 = 10,30 F, arrondi au centime.",
+              "= 100,00 F − (-25,00 F) = 125,00 F."})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
     }
 
     void chargesBeyondMoneyOverflow()
     {
         const Money largest = Money::fromRaw(std::numeric_limits<std::int64_t>::max());
-        QVERIFY_THROWS_EXCEPTION(Overflow, grossAmount(-largest, francs(2)));
-        QVERIFY_THROWS_EXCEPTION(Overflow, feesAndCommissions(largest, francs(1)));
+        QVERIFY_THROWS_EXCEPTION(Overflow, grossAmount(-largest, francs(2), Deduction::Fees));
+        QVERIFY_THROWS_EXCEPTION(Overflow, feesAndCommissions(largest, francs(1), Deduction::Discount));
         QVERIFY_THROWS_EXCEPTION(Overflow, agiosTotal(largest, francs(1)));
         QVERIFY_THROWS_EXCEPTION(Overflow, presentValue(-largest, francs(1)));
     }
@@ -127,15 +158,20 @@ private slots:
         QTest::addColumn<double>("days");
         QTest::addColumn<double>("rateBase");
         QTest::addColumn<std::optional<double>>("rate");
-        QTest::newRow("discount at 12 % plus 50 F of commissions") << 360.30 << 10000.0 << 90.0 << 25.0
-                                                                   << std::optional<double>(14.412);
+        QTest::addColumn<QString>("shown");   // the field, and the last line of the working
+        QTest::newRow("discount at 12 % plus 50 F of commissions")
+            << 360.30 << 10000.0 << 90.0 << 25.0 << std::optional<double>(14.412)
+            << "Taux réel de l'escompte = Agios ÷ base = 360,30 F ÷ 25 = 14,41, en % l'an, arrondi au centième.";
         QTest::newRow("25 F of fees plus 50 F of commissions") << 85.30 << 10000.0 << 90.0 << 25.0
-                                                               << std::optional<double>(3.412);
-        QTest::newRow("no charges") << 0.0 << 10000.0 << 90.0 << 25.0 << std::optional<double>(0.0);
-        QTest::newRow("no days: no rate") << 360.30 << 10000.0 << 0.0 << 0.0 << std::optional<double>();
-        QTest::newRow("no nominal value: no rate") << 360.30 << 0.0 << 90.0 << 0.0 << std::optional<double>();
+                                                               << std::optional<double>(3.412) << "= 3,41,";
+        QTest::newRow("no charges") << 0.0 << 10000.0 << 90.0 << 25.0 << std::optional<double>(0.0) << "= 0,00,";
+        QTest::newRow("no days: no rate") << 360.30 << 10000.0 << 0.0 << 0.0 << std::optional<double>()
+            << "Taux réel de l'escompte = Agios ÷ base, pas de valeur : la base est nulle.";
+        QTest::newRow("no nominal value: no rate") << 360.30 << 0.0 << 90.0 << 0.0 << std::optional<double>()
+                                                   << "pas de valeur : la base est nulle.";
         QTest::newRow("days beyond any number: no rate") << 360.30 << 10000.0 << 1e305 << qInf()
-                                                         << std::optional<double>();
+                                                         << std::optional<double>()
+                                                         << "pas de valeur : la base est hors mesure.";
     }
     void realRate()
     {
@@ -149,6 +185,9 @@ private slots:
         QCOMPARE(result.rate.has_value(), rate.has_value());
         if (rate)
             QCOMPARE(*result.rate, *rate);
+        QFETCH(QString, shown);
+        const QString lastLine = result.working.text().section(u'\n', -1);
+        QVERIFY2(lastLine.contains(shown), qPrintable(lastLine));
     }
 };
 
