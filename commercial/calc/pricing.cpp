@@ -48,6 +48,11 @@ Money toMoney(double exact, QString *note)
 
 QString money(Money m) { return formatMoney(m); }
 
+// Figures in a formula: a negative amount or factor in brackets, so that
+// "900,00 F + (-900,00 F)" reads as it should.
+QString figure(Money m) { return m.raw() < 0 ? u'(' + formatMoney(m) + u')' : formatMoney(m); }
+QString figure(double x) { return x < 0 ? u'(' + plainText(x) + u')' : plainText(x); }
+
 Working stage(const QString &title, const QString &base, Money price)
 {
     Working w;
@@ -61,7 +66,7 @@ PriceStep minored(Working w, Money gross, Money amount)
 {
     PriceStep step{amount, gross - amount, std::move(w)};
     step.working.add(kNetAfterMinoration, QStringLiteral("prix d'achat brut − minoration"),
-                     QStringLiteral("%1 − %2").arg(money(gross), money(amount)), money(step.net));
+                     QStringLiteral("%1 − %2").arg(figure(gross), figure(amount)), money(step.net));
     return step;
 }
 
@@ -70,7 +75,7 @@ PriceStep majored(Working w, Money net, Money amount)
 {
     PriceStep step{amount, net + amount, std::move(w)};
     step.working.add(kNetAfterMajoration, QStringLiteral("montant net minoré + majoration"),
-                     QStringLiteral("%1 + %2").arg(money(net), money(amount)), money(step.net));
+                     QStringLiteral("%1 + %2").arg(figure(net), figure(amount)), money(step.net));
     return step;
 }
 
@@ -94,7 +99,7 @@ std::optional<double> markupCoefficientOf(double ratePercent, Working *working)
         if (working) {
             working->given(QStringLiteral("Taux de marque"), QString::fromLatin1(row.item) + QStringLiteral(" %"));
             working->add(QStringLiteral("Coefficient"), QStringLiteral("100 ÷ (100 − taux de marque)"),
-                         QStringLiteral("100 ÷ (100 − %1)").arg(plainText(row.rate)),
+                         QStringLiteral("100 ÷ (100 − %1)").arg(figure(row.rate)),
                          formatNumber(row.coefficient, QStringLiteral("0.######")),
                          row.rounding ? QString::fromUtf8(row.rounding) : QString());
         }
@@ -118,7 +123,7 @@ PriceStep minorationByCoefficient(Money gross, double coefficient)
     QString note;
     const Money amount = toMoney(g - coefficient * g, &note);
     w.add(QStringLiteral("Minoration"), QStringLiteral("prix d'achat brut − coefficient × prix d'achat brut"),
-          QStringLiteral("%1 − %2 × %1").arg(money(gross), plainText(coefficient)), money(amount), note);
+          QStringLiteral("%1 − %2 × %1").arg(figure(gross), figure(coefficient)), money(amount), note);
     return minored(std::move(w), gross, amount);
 }
 
@@ -129,7 +134,7 @@ PriceStep minorationByRate(Money gross, double ratePercent)
     QString note;
     const Money amount = toMoney(ratePercent * gross.toNumber() / 100, &note);
     w.add(QStringLiteral("Minoration"), QStringLiteral("taux × prix d'achat brut ÷ 100"),
-          QStringLiteral("%1 × %2 ÷ 100").arg(plainText(ratePercent), money(gross)), money(amount), note);
+          QStringLiteral("%1 × %2 ÷ 100").arg(figure(ratePercent), figure(gross)), money(amount), note);
     return minored(std::move(w), gross, amount);
 }
 
@@ -148,7 +153,7 @@ PriceStep majorationByCoefficient(Money net, double coefficient)
     QString note;
     const Money amount = toMoney(coefficient * n - n, &note);
     w.add(QStringLiteral("Majoration"), QStringLiteral("coefficient × montant net minoré − montant net minoré"),
-          QStringLiteral("%1 × %2 − %2").arg(plainText(coefficient), money(net)), money(amount), note);
+          QStringLiteral("%1 × %2 − %2").arg(figure(coefficient), figure(net)), money(amount), note);
     return majored(std::move(w), net, amount);
 }
 
@@ -159,7 +164,7 @@ PriceStep majorationByRate(Money net, double ratePercent)
     QString note;
     const Money amount = toMoney(ratePercent * net.toNumber() / 100, &note);
     w.add(QStringLiteral("Majoration"), QStringLiteral("taux × montant net minoré ÷ 100"),
-          QStringLiteral("%1 × %2 ÷ 100").arg(plainText(ratePercent), money(net)), money(amount), note);
+          QStringLiteral("%1 × %2 ÷ 100").arg(figure(ratePercent), figure(net)), money(amount), note);
     return majored(std::move(w), net, amount);
 }
 
@@ -171,7 +176,7 @@ SellingPrice sellingPriceOf(double coefficient, Money netAfterMajoration)
     w.title = QStringLiteral("Prix de vente HT");
     w.given(kNetAfterMajoration, money(netAfterMajoration));
     w.add(QStringLiteral("Prix de vente HT"), QStringLiteral("coefficient × montant net majoré"),
-          QStringLiteral("%1 × %2").arg(plainText(coefficient), money(netAfterMajoration)), money(price.exclTax),
+          QStringLiteral("%1 × %2").arg(figure(coefficient), figure(netAfterMajoration)), money(price.exclTax),
           note);
     return price;
 }
@@ -182,7 +187,7 @@ Markup markupOf(double coefficient, Money netAfterMajoration)
     Markup markup{selling.exclTax, selling.exclTax - netAfterMajoration, std::move(selling.working)};
     markup.working.title = QStringLiteral("Taux de marque");
     markup.working.add(QStringLiteral("Montant de marque"), QStringLiteral("prix de vente HT − montant net majoré"),
-                       QStringLiteral("%1 − %2").arg(money(markup.sellingPriceExclTax), money(netAfterMajoration)),
+                       QStringLiteral("%1 − %2").arg(figure(markup.sellingPriceExclTax), figure(netAfterMajoration)),
                        money(markup.markupAmount));
     return markup;
 }
@@ -197,9 +202,9 @@ SellingTax sellingTaxOf(Money priceExclTax, double ratePercent)
     w.given(QStringLiteral("Prix de vente HT"), money(priceExclTax));
     w.given(QStringLiteral("Taux de TVA"), percent(ratePercent));
     w.add(QStringLiteral("Montant de TVA"), QStringLiteral("prix de vente HT × taux ÷ 100"),
-          QStringLiteral("%1 × %2 ÷ 100").arg(money(priceExclTax), plainText(ratePercent)), money(vat), note);
+          QStringLiteral("%1 × %2 ÷ 100").arg(figure(priceExclTax), figure(ratePercent)), money(vat), note);
     w.add(QStringLiteral("Prix de vente TTC"), QStringLiteral("prix de vente HT + montant de TVA"),
-          QStringLiteral("%1 + %2").arg(money(priceExclTax), money(vat)), money(tax.inclTax));
+          QStringLiteral("%1 + %2").arg(figure(priceExclTax), figure(vat)), money(tax.inclTax));
     return tax;
 }
 

@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("majoration by the cumulated rate")
             << majorationByRate(francs(7200000), 32).working
             << "Majoration = taux × montant net minoré ÷ 100 = 32 × 720,00 F ÷ 100 = 230,40 F.";
+        QTest::newRow("a majoration of minus the net, in brackets")
+            << majorationByCoefficient(francs(10000000), 0).working
+            << "Montant net majoré = montant net minoré + majoration = 1 000,00 F + (-1 000,00 F) = 0,00 F.";
         QTest::newRow("a tax that falls between two centimes")
             << sellingTaxOf(francs(19008000), 5.5).working
             << "Montant de TVA = prix de vente HT × taux ÷ 100 = 1 900,80 F × 5,5 ÷ 100 = 104,54 F, arrondi au centime.";
