@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QStringList>
 #include <optional>
@@ -13,13 +14,15 @@ namespace kalmora::commercial {
 QStringList markupRateItems();
 // The coefficient a markup rate (in percent) selects: 100 / (100 − rate) to
 // six decimals, except 33,33 % which selects exactly 1,5. nullopt for a rate
-// that is not in the table.
-std::optional<double> markupCoefficientOf(double ratePercent);
+// that is not in the table. `working`, when given, receives the rate and the
+// coefficient it selects.
+std::optional<double> markupCoefficientOf(double ratePercent, Working *working = nullptr);
 
 // An amount taken off or added to a price, and the price it gives.
 struct PriceStep {
     Money amount;
     Money net;
+    Working working;
 };
 
 // Every function below throws Overflow when a value leaves the money range.
@@ -39,17 +42,23 @@ PriceStep majorationByCoefficient(Money net, double coefficient);
 PriceStep majorationByRate(Money net, double ratePercent);
 
 // The selling price excluding tax, coefficient × net after majoration.
-Money sellingPriceOf(double coefficient, Money netAfterMajoration);
+struct SellingPrice {
+    Money exclTax;
+    Working working;
+};
+SellingPrice sellingPriceOf(double coefficient, Money netAfterMajoration);
 
 struct Markup {
     Money sellingPriceExclTax;
     Money markupAmount;   // selling price − net after majoration
+    Working working;
 };
 Markup markupOf(double coefficient, Money netAfterMajoration);
 
 struct SellingTax {
     Money vat;        // (price excluding tax × r) / 100
     Money inclTax;    // price excluding tax + vat, exactly
+    Working working;
 };
 SellingTax sellingTaxOf(Money priceExclTax, double ratePercent);
 

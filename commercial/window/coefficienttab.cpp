@@ -11,10 +11,6 @@
 
 namespace kalmora::commercial {
 
-namespace {
-const QString kCoefficientPattern = QStringLiteral("0.00####");
-}
-
 CoefficientTab::CoefficientTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
     titleLabel(page, "Label5",

@@ -16,7 +16,7 @@ Commercial::Commercial(QWidget *parent)
     m_montants = new MontantsTab(*this, tabPage(0));
     m_coefficient = new CoefficientTab(*this, tabPage(1));
     m_taux = new TauxTab(*this, tabPage(2));
-    m_taxe = new TaxeTab(tabPage(3));
+    m_taxe = new TaxeTab(*this, tabPage(3));
     m_prixDeVente = new PrixDeVenteTab(*this, tabPage(4));
 }
 

@@ -1,4 +1,5 @@
 #include "commercial/window/pricedetails.h"
+#include "commercial/calc/coefficients.h"
 
 #include "common/ui/fields.h"
 #include "common/core/format.h"
@@ -21,7 +22,7 @@ void PriceDetails::showCoefficientWay(double coefficientUsed, Money amount)
     rateUnit->hide();
     rateAmount->hide();
     coefficient->show();
-    coefficient->write(formatNumber(coefficientUsed, QStringLiteral("0.00####")));
+    coefficient->write(formatNumber(coefficientUsed, kCoefficientPattern));
     coefficientAmount->show();
     coefficientAmount->write(formatMoney(amount));
 }
@@ -31,7 +32,7 @@ void PriceDetails::showRateWay(double rateUsed, Money amount)
     coefficient->hide();
     coefficientAmount->hide();
     rate->show();
-    rate->write(formatNumber(rateUsed, QStringLiteral("#0.00")));
+    rate->write(formatNumber(rateUsed, kCumulatedRatePattern));
     rateUnit->show();
     rateAmount->show();
     rateAmount->write(formatMoney(amount));

@@ -63,6 +63,7 @@ void PrixDeVenteTab::showNetAfterMinoration(const PriceStep &step)
     netAfterMinoration = step.net;
     Text18->setEnabled(true);
     Text18->write(formatMoney(step.net));
+    m_window.setWorking(step.working);
 }
 
 // --- The majoration -------------------------------------------------------
@@ -105,6 +106,7 @@ void PrixDeVenteTab::showNetAfterMajoration(const PriceStep &step)
     netAfterMajoration = step.net;
     Text25->setEnabled(true);
     Text25->write(formatMoney(step.net));
+    m_window.setWorking(step.working);
 }
 
 // The counter is usable from the start; a net after majoration keeps it so.
@@ -115,7 +117,8 @@ void PrixDeVenteTab::text25Change() { List1->setEnabled(true); }
 void PrixDeVenteTab::list1Click()
 {
     const std::optional<double> rate = regionalRead(List1->selectedText());
-    const std::optional<double> coefficient = rate ? markupCoefficientOf(*rate) : std::nullopt;
+    Working working;
+    const std::optional<double> coefficient = rate ? markupCoefficientOf(*rate, &working) : std::nullopt;
     if (!coefficient)
         return;
     markupCoefficient = *coefficient;
@@ -131,6 +134,9 @@ void PrixDeVenteTab::list1Click()
     Text30->write(formatMoney(markup.markupAmount));
     Text27->setEnabled(true);
     Text27->write(formatMoney(sellingPriceExclTax));
+    working.title = markup.working.title;
+    working.append(markup.working);
+    m_window.setWorking(working);
 }
 
 // The coefficient shown, from the counter or typed by the user, gives the
@@ -146,12 +152,13 @@ void PrixDeVenteTab::text26Change()
     sellingCoefficient = *coefficient;
     if (m_markingUp)
         return;
-    Money selling;
+    SellingPrice selling;
     if (!withinMoneyRange([&] { selling = sellingPriceOf(sellingCoefficient, netAfterMajoration); }))
         return;
-    sellingPriceExclTax = selling;
+    sellingPriceExclTax = selling.exclTax;
     Text27->setEnabled(true);
-    Text27->write(formatMoney(selling));
+    Text27->write(formatMoney(selling.exclTax));
+    m_window.setWorking(selling.working);
 }
 
 void PrixDeVenteTab::option11Click() { applyTax(kStandardVatRate); }
@@ -169,6 +176,7 @@ void PrixDeVenteTab::applyTax(double ratePercent)
     Text28->write(formatMoney(tax.vat));
     Text29->setEnabled(true);
     Text29->write(formatMoney(tax.inclTax));
+    m_window.setWorking(tax.working);
 }
 
 } // namespace kalmora::commercial

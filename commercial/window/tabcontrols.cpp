@@ -1,4 +1,5 @@
 #include "commercial/window/tabcontrols.h"
+#include "commercial/calc/coefficients.h"
 #include "commercial/window/commercialwindow.h"
 
 #include "common/ui/fields.h"
@@ -28,14 +29,16 @@ ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &captio
 }
 
 void combineTwoRates(Commercial &window, const MaskEdBox *first, const MaskEdBox *second,
-                     double (*formula)(double, double), double CommercialState::*result, TextBox *field,
+                     CombinedRates (*formula)(double, double), double CommercialState::*result, TextBox *field,
                      const QString &pattern)
 {
     CommercialState &s = window.state();
     s.firstRate = first->amountReading();
     s.secondRate = second->amountReading();
-    s.*result = formula(s.firstRate, s.secondRate);
+    const CombinedRates combined = formula(s.firstRate, s.secondRate);
+    s.*result = combined.value;
     field->write(formatNumber(s.*result, pattern));
+    window.setWorking(combined.working);
 }
 
 } // namespace kalmora::commercial

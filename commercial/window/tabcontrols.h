@@ -18,6 +18,7 @@ namespace kalmora::commercial {
 
 class Commercial;
 struct CommercialState;
+struct CombinedRates;
 
 // An option button of the window at its place (twips), put in the window's
 // one exclusive group of options.
@@ -29,10 +30,10 @@ ClickLabel *titleLabel(QWidget *page, const QString &name, const QString &captio
 
 // A click on an option of "Coefficient" or "Taux": reads the tab's two rates
 // into firstRate and secondRate (an empty field reads as zero), combines
-// them by `formula`, keeps the result in `result` and shows it in `field`
-// with `pattern`.
+// them by `formula`, keeps the result in `result`, shows it in `field` with
+// `pattern` and gives its working to the window.
 void combineTwoRates(Commercial &window, const MaskEdBox *first, const MaskEdBox *second,
-                     double (*formula)(double, double), double CommercialState::*result, TextBox *field,
+                     CombinedRates (*formula)(double, double), double CommercialState::*result, TextBox *field,
                      const QString &pattern);
 
 } // namespace kalmora::commercial

@@ -12,7 +12,6 @@
 namespace kalmora::commercial {
 
 namespace {
-const QString kRatePattern = QStringLiteral("#0.00");
 const QString kPercentUnit = QStringLiteral("%.");
 }
 
@@ -58,13 +57,13 @@ void TauxTab::enableOptions()
 void TauxTab::option3Click()
 {
     combineTwoRates(m_window, MaskEdBox4, MaskEdBox5, &cumulatedMinorationRateOf, &CommercialState::cumulatedMinorationRate,
-                    Text9[0], kRatePattern);
+                    Text9[0], kCumulatedRatePattern);
 }
 
 void TauxTab::option4Click()
 {
     combineTwoRates(m_window, MaskEdBox4, MaskEdBox5, &cumulatedMajorationRateOf, &CommercialState::cumulatedMajorationRate,
-                    Text9[1], kRatePattern);
+                    Text9[1], kCumulatedRatePattern);
 }
 
 } // namespace kalmora::commercial

@@ -1,5 +1,6 @@
 #include "commercial/window/taxetab.h"
 #include "commercial/calc/coefficients.h"
+#include "commercial/window/commercialwindow.h"
 #include "commercial/window/tabcontrols.h"
 
 #include "common/ui/fields.h"
@@ -10,7 +11,7 @@
 
 namespace kalmora::commercial {
 
-TaxeTab::TaxeTab(QWidget *page) : QObject(page)
+TaxeTab::TaxeTab(Commercial &window, QWidget *page) : QObject(page), m_window(window)
 {
     ClickLabel *Label15 =
         label(page, "Label15", QStringLiteral("Veuillez d'abord entrer le taux sur le net puis cliquer ici."), 1200,
@@ -37,11 +38,13 @@ void TaxeTab::label15Click()
         errorBox(QStringLiteral("Le taux maximum est de 66,6666 %."));
         Text11->write(QString());
         Text12->write(QString());
+        m_window.setWorking({});
         return;
     }
     rateOnGross = gross.rateOnGross;
     Text11->write(QString::number(roundToInteger(rateOnGross)));
-    Text12->write(formatNumber(gross.coefficient, QStringLiteral("#.####")));
+    Text12->write(formatNumber(gross.coefficient, kGrossCoefficientPattern));
+    m_window.setWorking(gross.working);
 }
 
 } // namespace kalmora::commercial

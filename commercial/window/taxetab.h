@@ -11,14 +11,17 @@ class TextBox;
 
 namespace kalmora::commercial {
 
+class Commercial;
+
 class TaxeTab : public QObject {
     Q_OBJECT
 public:
-    explicit TaxeTab(QWidget *page);
+    TaxeTab(Commercial &window, QWidget *page);
 
     void label15Click();
 
 private:
+    Commercial &m_window;
     double rateOnNet = 0, rateOnGross = 0;   // in percent
     MaskEdBox *MaskEdBox6;
     TextBox *Text11;

@@ -6,6 +6,8 @@
 // as the user sees it, not the exact number.
 #pragma once
 
+#include "common/core/working.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,6 +31,17 @@ struct ProgressionValues {
 enum class Progression { Arithmetic, Geometric };
 enum class Calculation { Raison, Rank, Terms, NthTerm, Sum };
 
+// What a list of terms is made from: u1 and r as the calculation used them.
+struct TermRule {
+    Progression progression = Progression::Arithmetic;
+    double firstTerm = 0;
+    double raison = 0;
+};
+
+// The working of the term of index `index` (rank index + 1) of a list made
+// by `rule`, from the very code that lists it; empty when it has no value.
+Working termWorking(const TermRule &rule, int index);
+
 // What a calculation writes: the plain text of each number for the fields it
 // fills (none for the others), and the terms it lists.
 struct ProgressionResult {
@@ -38,6 +51,8 @@ struct ProgressionResult {
     std::optional<double> lastTerm;   // computed by the arithmetic calculations and both sums
     int columns = 0;                  // the number of terms rounded, halves to even
     QStringList terms;                // u1, then each term while its index i <= n - 1
+    TermRule rule;                    // how the terms were listed
+    Working working;                  // every value written, in the order written
 };
 
 // The largest number of terms a list can take.

@@ -141,6 +141,9 @@ ProgressionTab::ProgressionTab(Statistique &window, QWidget *page, const Progres
     }
     for (Row row : {Row::First, Row::Nth, Row::Rank, Row::Raison, Row::Count})
         connect(m_field[index(row)], &TextBox::changed, this, [this, row] { textChange(row); });
+    // ListBox::clicked: an item clicked, or another made current by a key;
+    // not the first item QAbstractItemView makes current when it takes the focus.
+    connect(m_list, &ListBox::clicked, this, &ProgressionTab::termsListClick);
 }
 
 void ProgressionTab::build(QWidget *page)
@@ -230,6 +233,11 @@ void ProgressionTab::optionClick(Calculation)
         m_field[index(row)]->setEnabled(false);
     }
     m_list->clear();
+    m_listed.clear();
+    // The results this tab showed are gone; the other tab's stay explained.
+    if (m_window.working() == m_published)
+        m_window.setWorking({});
+    m_published = {};
 }
 
 void ProgressionTab::textChange(Row row)
@@ -260,6 +268,7 @@ void ProgressionTab::resultLabelClick(Calculation calculation)
         // As after a result, no option stays chosen: clicking the same one
         // again starts afresh.
         errorBox(QStringLiteral("Calcul impossible avec ces valeurs."));
+        publish({});
         clearOption(calculation);
         return;
     }
@@ -316,7 +325,9 @@ void ProgressionTab::showResult(Calculation calculation, const ProgressionResult
 
     m_list->show();
     m_list->setColumnCount(r.columns);
+    m_listed.append({int(m_list->count()), r.rule});
     m_list->addItems(r.terms);
+    publish(r.working);
     clearOption(calculation);
     // The terms take the focus, so that Ctrl+C or the Menu key copies them.
     if (m_list->count() > 0)
@@ -329,6 +340,23 @@ void ProgressionTab::clearOption(Calculation calculation)
     m_options->setExclusive(false);   // an exclusive group keeps its chosen button
     option->setChecked(false);
     m_options->setExclusive(true);
+}
+
+void ProgressionTab::publish(const Working &working)
+{
+    m_published = working;
+    m_window.setWorking(working);
+}
+
+void ProgressionTab::termsListClick()
+{
+    const int row = m_list->currentRow();
+    for (qsizetype i = m_listed.size() - 1; i >= 0; --i) {
+        if (row >= m_listed[i].firstRow) {
+            publish(termWorking(m_listed[i].rule, row - m_listed[i].firstRow));
+            return;
+        }
+    }
 }
 
 } // namespace kalmora::statistics

@@ -7,6 +7,7 @@
 
 #include "statistics/calc/progression.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -55,6 +56,8 @@ public:
     void textChange(Row row);
     // A click on the label that runs a calculation.
     void resultLabelClick(Calculation calculation);
+    // A term of the list made current by a click or a key: its working.
+    void termsListClick();
 
 private:
     void build(QWidget *page);
@@ -62,6 +65,13 @@ private:
     void clearOption(Calculation calculation);
     void showResult(Calculation calculation, const ProgressionResult &result);
     Stored &stored(Row row);
+    void publish(const Working &working);
+
+    // The terms each calculation appended to the list, from which row on.
+    struct Listed {
+        int firstRow;
+        TermRule rule;
+    };
 
     Statistique &m_window;
     const ProgressionDesign &m_design;
@@ -70,6 +80,8 @@ private:
     std::array<ClickLabel *, kRowCount> m_label{};
     std::array<TextBox *, kRowCount - 1> m_field{};
     TermsList *m_list = nullptr;
+    QList<Listed> m_listed;
+    Working m_published;   // the working this tab last gave the window
 };
 
 } // namespace kalmora::statistics

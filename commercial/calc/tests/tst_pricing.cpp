@@ -1,5 +1,7 @@
 #include "commercial/calc/pricing.h"
 
+#include "common/core/format.h"
+
 #include <QTest>
 
 #include <limits>
@@ -7,6 +9,8 @@
 using kalmora::Money;
 using kalmora::Overflow;
 using namespace kalmora::commercial;
+
+Q_DECLARE_METATYPE(kalmora::Working)
 
 namespace {
 // Francs with up to four decimals, written as ten-thousandths.
@@ -126,6 +130,56 @@ private slots:
         QTEST(qint64(markup.markupAmount.raw()), "markupAmount");
         QTEST(qint64(tax.vat.raw()), "vat");
         QTEST(qint64(tax.inclTax.raw()), "inclTax");
+
+        // Each stage's working ends on the figures its fields show.
+        const auto lastValues = [](const kalmora::Working &w, int n) {
+            QStringList values;
+            for (qsizetype i = w.steps.size() - n; i < w.steps.size(); ++i)
+                values << w.steps[i].value;
+            return values;
+        };
+        using kalmora::formatMoney;
+        QCOMPARE(lastValues(minored.working, 1), QStringList{formatMoney(minored.net)});
+        QCOMPARE(lastValues(majored.working, 1), QStringList{formatMoney(majored.net)});
+        QCOMPARE(lastValues(markup.working, 2),
+                 QStringList({formatMoney(markup.sellingPriceExclTax), formatMoney(markup.markupAmount)}));
+        QCOMPARE(lastValues(tax.working, 2), QStringList({formatMoney(tax.vat), formatMoney(tax.inclTax)}));
+    }
+
+    // The working names each stage's formula with the figures used, and says
+    // "arrondi au centime" only where the centimes shown cut the amount.
+    void working_data()
+    {
+        QTest::addColumn<kalmora::Working>("working");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("minoration by the coefficient")
+            << minorationByCoefficient(francs(10000000), 0.72).working
+            << "Minoration = prix d'achat brut − coefficient × prix d'achat brut = 1 000,00 F − 0,72 × 1 000,00 F = 280,00 F.";
+        QTest::newRow("majoration by the cumulated rate")
+            << majorationByRate(francs(7200000), 32).working
+            << "Majoration = taux × montant net minoré ÷ 100 = 32 × 720,00 F ÷ 100 = 230,40 F.";
+        QTest::newRow("a majoration of minus the net, in brackets")
+            << majorationByCoefficient(francs(10000000), 0).working
+            << "Montant net majoré = montant net minoré + majoration = 1 000,00 F + (-1 000,00 F) = 0,00 F.";
+        QTest::newRow("a tax that falls between two centimes")
+            << sellingTaxOf(francs(19008000), 5.5).working
+            << "Montant de TVA = prix de vente HT × taux ÷ 100 = 1 900,80 F × 5,5 ÷ 100 = 104,54 F, arrondi au centime.";
+        QTest::newRow("a tax in whole centimes")
+            << sellingTaxOf(francs(12500000), 20.6).working
+            << "Montant de TVA = prix de vente HT × taux ÷ 100 = 1 250,00 F × 20,6 ÷ 100 = 257,50 F.";
+        kalmora::Working third;
+        markupCoefficientOf(33.33, &third);
+        QTest::newRow("markup 33,33 % takes 1,5")
+            << third << "Coefficient = 100 ÷ (100 − taux de marque) = 100 ÷ (100 − 33,33) = 1,5, arrondi à 1,5.";
+        kalmora::Working fifth;
+        markupCoefficientOf(20, &fifth);
+        QTest::newRow("markup 20 % is exact") << fifth << "Coefficient = 100 ÷ (100 − taux de marque) = 100 ÷ (100 − 20) = 1,25.";
+    }
+    void working()
+    {
+        QFETCH(kalmora::Working, working);
+        QFETCH(QString, line);
+        QVERIFY2(working.text().split(u'\n').contains(line), qPrintable(working.text()));
     }
 
     void majorationOfMinusTheNet()

@@ -125,6 +125,20 @@ private slots:
         QCOMPARE(found, written);
         QCOMPARE(result->columns, columns);
         QCOMPARE(result->terms, terms);
+
+        // The working explains every value written, with the text written,
+        // and each term of the list has its own working ending on that term.
+        QStringList explained;
+        for (const kalmora::Step &step : result->working.steps)
+            explained << step.value;
+        for (const QString &text : written)
+            if (text != u"-")
+                QVERIFY2(explained.contains(text), qPrintable(text + QStringLiteral(" not in\n") + result->working.text()));
+        for (int i = 0; i < terms.size(); ++i) {
+            const kalmora::Working term = termWorking(result->rule, i);
+            QCOMPARE(term.steps.last().value, terms[i]);
+            QVERIFY(term.title.endsWith(QStringLiteral("terme de rang %1").arg(i + 1)));
+        }
     }
 
     // The last term and the sum are kept as numbers by the window.
