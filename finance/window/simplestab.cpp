@@ -213,7 +213,8 @@ void SimplesTab::option5Click()
     Text9->hide();
     m_tauxMoyen->setEnabled(true);
     m_tauxMoyen->enableCapitals();
-    m_window.setWorking({});
+    // The panel's figures stay from an earlier visit: so does their working.
+    m_window.setWorking(m_tauxMoyen->working());
 }
 
 void SimplesTab::maskEdBox1Change()

@@ -134,12 +134,12 @@ void TauxMoyenPanel::text10Change()
     Label65->setEnabled(true);
     Text11->write(rate.value ? formatNumber(averageRate, QStringLiteral("#0.00")) + QStringLiteral(" %") : QString());
 
-    Working working{rate.working.title, {}};
+    m_working = Working{rate.working.title, {}};
     for (const Working &interest : m_interestWorking)
-        working.append(interest);
-    working.append(m_totalWorking);
-    working.append(rate.working);
-    m_window.setWorking(working);
+        m_working.append(interest);
+    m_working.append(m_totalWorking);
+    m_working.append(rate.working);
+    m_window.setWorking(m_working);
 }
 
 } // namespace kalmora::finance

@@ -31,6 +31,9 @@ public:
     TauxMoyenPanel(CalcWindow &window, QWidget *frame);
 
     void setEnabled(bool enabled);
+    // The working of the interests, total and average rate the panel shows,
+    // empty until a placement's days are typed.
+    const Working &working() const { return m_working; }
     // "Taux moyen": the capital of every placement can be typed.
     void enableCapitals();
 
@@ -60,6 +63,7 @@ private:
     // average rate's completes.
     std::array<Working, kPlacements> m_interestWorking;
     Working m_totalWorking;
+    Working m_working;
 
     CalcWindow &m_window;
 
