@@ -262,10 +262,11 @@ void SimplesTab::maskEdBox3Change()
             if (Option1->isChecked()) {
                 Worked<Money> interest = finance::simpleInterest(simpleCapital, simpleRate, simpleDays);
                 result = {interest.value, std::move(interest.working)};
-            } else if (Option3->isChecked())
+            } else if (Option3->isChecked()) {
                 result = capitalPlaced(simpleInterest, simpleRate, simpleDays);
-            else
+            } else {
                 result = finance::capitalToPlace(estimatedValue, simpleRate, simpleDays);
+            }
         }))
         return;
     const QString text = result.value ? formatMoney(*result.value, kMoneyPattern) : QString();
