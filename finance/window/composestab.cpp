@@ -3,6 +3,7 @@
 #include "finance/calc/compound.h"
 #include "finance/window/financecontrols.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -39,7 +40,8 @@ void hideAll(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-ComposesTab::ComposesTab(QWidget *page) : QObject(page), m_options(new QButtonGroup(this))
+ComposesTab::ComposesTab(CalcWindow &window, QWidget *page)
+    : QObject(page), m_window(window), m_options(new QButtonGroup(this))
 {
     createControls(frame(page, "SSFrame3", QStringLiteral("Valeur, capital initial, durée, taux, capital n, croissance"),
                          1020, 720, 8895, 6135));
@@ -97,6 +99,7 @@ void ComposesTab::clearResult()
 {
     SSPanel5->clear();
     hideAll({Text17, Text18});
+    m_window.setWorking({});
 }
 
 // "Valeur acquise": initial capital, rate, years.
@@ -283,52 +286,60 @@ void ComposesTab::showInterest(const QString &caption)
 
 void ComposesTab::computeDuration()
 {
-    const std::optional<double> years = placementDuration(estimatedFinalCapital, initialCapital, compoundRate);
-    compoundDuration = years.value_or(compoundDuration);
+    const Worked<std::optional<double>> years =
+        placementDuration(estimatedFinalCapital, initialCapital, compoundRate);
+    compoundDuration = years.value.value_or(compoundDuration);
     showResult(QStringLiteral(" La durée du placement est de :"),
-               years ? formatNumber(*years, QStringLiteral("##")) + QStringLiteral(" années") : QString());
+               years.value ? formatNumber(*years.value, QStringLiteral("##")) + QStringLiteral(" années") : QString());
+    m_window.setWorking(years.working);
 }
 
 void ComposesTab::computeResult()
 {
     const double t = compoundRate, n = compoundYears;
     if (Option9->isChecked()) {
-        const std::optional<double> rate = placementRate(estimatedFinalCapital, initialCapital, n);
-        compoundRate = rate.value_or(compoundRate);
+        const Worked<std::optional<double>> rate = placementRate(estimatedFinalCapital, initialCapital, n);
+        compoundRate = rate.value.value_or(compoundRate);
         showResult(QStringLiteral(" Le taux du placement est :"),
-                   rate ? formatNumber(*rate, QStringLiteral("##,##")) + QStringLiteral(" %") : QString());
+                   rate.value ? formatNumber(*rate.value, QStringLiteral("##,##")) + QStringLiteral(" %") : QString());
+        m_window.setWorking(rate.working);
         return;
     }
+    Working working;
     if (Option6->isChecked()) {
         if (!withinMoneyRange([&] {
-                const Money value = finance::acquiredValue(initialCapital, t, n);
-                compoundInterest = value - initialCapital;
-                acquiredValue = value;
+                CompoundCapital value = finance::acquiredValue(initialCapital, t, n);
+                compoundInterest = value.interest;
+                acquiredValue = value.capital;
+                working = std::move(value.working);
             }))
             return;
         showResult(QStringLiteral(" La valeur acquise est :"), formatMoney(acquiredValue, kMoneyPattern));
         showInterest(QStringLiteral("Montant de l'intérêt capitalisé :"));
     } else if (Option7->isChecked()) {
         if (!withinMoneyRange([&] {
-                const Money initial = initialCapitalFor(estimatedFinalCapital, t, n);
-                compoundInterest = estimatedFinalCapital - initial;
-                initialCapital = initial;
+                CompoundCapital initial = initialCapitalFor(estimatedFinalCapital, t, n);
+                compoundInterest = initial.interest;
+                initialCapital = initial.capital;
+                working = std::move(initial.working);
             }))
             return;
         showResult(QStringLiteral(" Le capital initial est :"), formatMoney(initialCapital, kMoneyPattern));
         showInterest(QStringLiteral("Montant de l'intérêt futur :"));
     } else {
-        std::optional<Money> capital;
+        Worked<std::optional<Money>> capital;
         if (!withinMoneyRange([&] {
                 capital = Option10->isChecked() ? finance::annuityCapital(initialCapital, t, n)
                                                 : finance::growthCapital(initialCapital, n);
             }))
             return;
-        if (capital)
-            (Option10->isChecked() ? annuityCapital : growthCapital) = *capital;
+        if (capital.value)
+            (Option10->isChecked() ? annuityCapital : growthCapital) = *capital.value;
         showResult(QStringLiteral(" Le capital acquis du placement est :"),
-                   capital ? formatMoney(*capital, kMoneyPattern) : QString());
+                   capital.value ? formatMoney(*capital.value, kMoneyPattern) : QString());
+        working = std::move(capital.working);
     }
+    m_window.setWorking(working);
 }
 
 } // namespace kalmora::finance

@@ -13,6 +13,7 @@ class QRadioButton;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ClickLabel;
 class MaskEdBox;
 class TextBox;
@@ -23,7 +24,7 @@ namespace kalmora::finance {
 class ComposesTab : public QObject {
     Q_OBJECT
 public:
-    explicit ComposesTab(QWidget *page);
+    ComposesTab(CalcWindow &window, QWidget *page);
 
     void option6Click();
     void option7Click();
@@ -45,6 +46,8 @@ private:
     void showInterest(const QString &caption);
     void computeDuration();
     void computeResult();
+
+    CalcWindow &m_window;
 
     // The tab's own values, zero until set.
     Money initialCapital;

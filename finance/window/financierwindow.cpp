@@ -15,7 +15,7 @@ Financier::Financier(QWidget *parent) : CalcWindow(CalcKind::Financier, parent)
     m_degressif = new DegressifTab(tabPage(1));
     m_pret = new PretTab(tabPage(2));
     m_simples = new SimplesTab(*this, tabPage(3));
-    m_composes = new ComposesTab(tabPage(4));
+    m_composes = new ComposesTab(*this, tabPage(4));
 }
 
 } // namespace kalmora::finance

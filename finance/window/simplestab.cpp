@@ -91,7 +91,7 @@ void SimplesTab::createControls(QWidget *f)
     // A zoom puts the parts back where they were drawn, the last one last.
     Label48->installEventFilter(this);
 
-    m_tauxMoyen = new TauxMoyenPanel(f);
+    m_tauxMoyen = new TauxMoyenPanel(m_window, f);
 
     for (QWidget *w : std::initializer_list<QWidget *>{MaskEdBox1, MaskEdBox2, MaskEdBox3, MaskEdBox4, Command3})
         w->setEnabled(false);
@@ -162,6 +162,7 @@ void SimplesTab::option1Click()
     SSPanel1->clear();
     Text9->hide();
     clearBreakdown();
+    m_window.setWorking({});
 }
 
 void SimplesTab::option2Click()
@@ -176,6 +177,7 @@ void SimplesTab::option2Click()
     SSPanel1->clear();
     Text9->hide();
     clearBreakdown();
+    m_window.setWorking({});
 }
 
 void SimplesTab::moneyOptionClick(const QString &caption)
@@ -190,6 +192,7 @@ void SimplesTab::moneyOptionClick(const QString &caption)
     clearBreakdown();
     SSPanel1->clear();
     Text9->hide();
+    m_window.setWorking({});
 }
 
 void SimplesTab::option3Click() { moneyOptionClick(kInterestPrompt); }
@@ -210,6 +213,8 @@ void SimplesTab::option5Click()
     Text9->hide();
     m_tauxMoyen->setEnabled(true);
     m_tauxMoyen->enableCapitals();
+    // The panel's figures stay from an earlier visit: so does their working.
+    m_window.setWorking(m_tauxMoyen->working());
 }
 
 void SimplesTab::maskEdBox1Change()
@@ -252,27 +257,30 @@ void SimplesTab::maskEdBox3Change()
     if (!Option1->isChecked() && !Option3->isChecked() && !Option4->isChecked())
         return;
     simpleDays = MaskEdBox3->amountReading();
-    std::optional<Money> result;
+    Worked<std::optional<Money>> result;
     if (!withinMoneyRange([&] {
-            if (Option1->isChecked())
-                result = finance::simpleInterest(simpleCapital, simpleRate, simpleDays);
-            else if (Option3->isChecked())
+            if (Option1->isChecked()) {
+                Worked<Money> interest = finance::simpleInterest(simpleCapital, simpleRate, simpleDays);
+                result = {interest.value, std::move(interest.working)};
+            } else if (Option3->isChecked()) {
                 result = capitalPlaced(simpleInterest, simpleRate, simpleDays);
-            else
+            } else {
                 result = finance::capitalToPlace(estimatedValue, simpleRate, simpleDays);
+            }
         }))
         return;
-    const QString text = result ? formatMoney(*result, kMoneyPattern) : QString();
+    const QString text = result.value ? formatMoney(*result.value, kMoneyPattern) : QString();
     if (Option1->isChecked()) {
-        interestProduced = result.value_or(interestProduced);
+        interestProduced = result.value.value_or(interestProduced);
         showResult(QStringLiteral(" L'intérêt produit est de :"), text);
     } else if (Option3->isChecked()) {
-        simpleCapital = result.value_or(simpleCapital);
+        simpleCapital = result.value.value_or(simpleCapital);
         showResult(QStringLiteral(" Le capital placé s'élève à :"), text);
     } else {
-        capitalToPlace = result.value_or(capitalToPlace);
+        capitalToPlace = result.value.value_or(capitalToPlace);
         showResult(QStringLiteral(" Le capital à placer est de :"), text);
     }
+    m_window.setWorking(result.working);
 }
 
 void SimplesTab::maskEdBox4Change()
@@ -281,13 +289,16 @@ void SimplesTab::maskEdBox4Change()
         return;
     if (!withinMoneyRange([&] { simpleInterest = MaskEdBox4->amount(); }))
         return;
-    std::optional<double> days;
+    Worked<std::optional<double>> days;
     if (!withinMoneyRange([&] { days = placementDays(simpleCapital, simpleRate, simpleInterest); }))
         return;
-    simpleDays = days.value_or(simpleDays);
+    simpleDays = days.value.value_or(simpleDays);
     clearBreakdown();
+    // Writing Text9 runs its change, which breaks the days down and publishes
+    // this working with the breakdown's.
+    m_daysWorking = std::move(days.working);
     showResult(QStringLiteral(" Nombre de jours du placement :"),
-               days ? formatNumber(*days, QStringLiteral("##,###")) : QString());
+               days.value ? formatNumber(*days.value, QStringLiteral("##,###")) : QString());
 }
 
 // The days as years, months and days of 30, on the 360-day year.
@@ -298,6 +309,7 @@ void SimplesTab::text9Change()
     const std::optional<double> days = regionalRead(Text9->text());
     if (!days) {
         clearBreakdown();   // no days shown (0 days show as an empty text)
+        m_window.setWorking(m_daysWorking);
         return;
     }
     const DaysBreakdown parts = breakDownDays(*days);
@@ -309,6 +321,9 @@ void SimplesTab::text9Change()
     Label46->setText(QStringLiteral("mois"));
     Label48->setText(QStringLiteral("jours."));
     layOutBreakdown();
+    Working working = m_daysWorking;
+    working.append(parts.working);
+    m_window.setWorking(working);
 }
 
 // The date-difference tool of the "Utilités" window counts the days.

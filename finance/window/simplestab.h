@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QObject>
 
@@ -60,6 +61,9 @@ private:
     Money simpleCapital, simpleInterest, estimatedValue;
     double simpleRate = 0, simpleDays = 0;
     Money interestProduced, capitalToPlace;
+    // The working of the days last computed ("Temps"), which the breakdown
+    // of Text9 completes.
+    Working m_daysWorking;
 
     QButtonGroup *m_options;
     QRadioButton *Option1;

@@ -3,6 +3,7 @@
 #include "finance/window/financecontrols.h"
 #include "finance/calc/simpleinterest.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -19,7 +20,7 @@ QString numbered(const char *name, int number) { return QLatin1String(name) + QS
 
 } // namespace
 
-TauxMoyenPanel::TauxMoyenPanel(QWidget *frame) : QObject(frame)
+TauxMoyenPanel::TauxMoyenPanel(CalcWindow &window, QWidget *frame) : QObject(frame), m_window(window)
 {
     SSPanel3 = panel(frame, QStringLiteral("SSPanel3"), QStringLiteral("Taux moyen pour cinq (5) placements"), 240,
                      3240, 9015, 3435, Qt::AlignHCenter | Qt::AlignTop);
@@ -100,8 +101,12 @@ void TauxMoyenPanel::daysChange(int i)
     const size_t at = size_t(i);
     const Row &row = m_rows[at];
     placementDays[at] = row.days->amountReading();
-    if (!withinMoneyRange(
-            [&] { placementInterest[at] = simpleInterest(placementCapital[at], placementRate[at], placementDays[at]); }))
+    if (!withinMoneyRange([&] {
+            Worked<Money> interest =
+                finance::placementInterest({placementCapital[at], placementRate[at], placementDays[at]}, i + 1);
+            placementInterest[at] = interest.value;
+            m_interestWorking[at] = std::move(interest.working);
+        }))
         return;
     row.interestLabel->setEnabled(true);
     row.interest->write(formatMoney(placementInterest[at], QStringLiteral("#,##0.00 F")));
@@ -110,10 +115,9 @@ void TauxMoyenPanel::daysChange(int i)
 void TauxMoyenPanel::interestChange()
 {
     if (!withinMoneyRange([&] {
-            Money total;
-            for (Money interest : placementInterest)
-                total += interest;
-            totalInterest = total;
+            Worked<Money> total = finance::totalInterest(placementInterest);
+            totalInterest = total.value;
+            m_totalWorking = std::move(total.working);
         }))
         return;
     Label64->setEnabled(true);
@@ -125,10 +129,17 @@ void TauxMoyenPanel::text10Change()
     std::array<Placement, kPlacements> placements;
     for (size_t i = 0; i < placements.size(); ++i)
         placements[i] = {placementCapital[i], placementRate[i], placementDays[i]};
-    const std::optional<double> rate = finance::averageRate(placements);
-    averageRate = rate.value_or(0);
+    const Worked<std::optional<double>> rate = finance::averageRate(placements);
+    averageRate = rate.value.value_or(0);
     Label65->setEnabled(true);
-    Text11->write(rate ? formatNumber(averageRate, QStringLiteral("#0.00")) + QStringLiteral(" %") : QString());
+    Text11->write(rate.value ? formatNumber(averageRate, QStringLiteral("#0.00")) + QStringLiteral(" %") : QString());
+
+    m_working = Working{rate.working.title, {}};
+    for (const Working &interest : m_interestWorking)
+        m_working.append(interest);
+    m_working.append(m_totalWorking);
+    m_working.append(rate.working);
+    m_window.setWorking(m_working);
 }
 
 } // namespace kalmora::finance

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QObject>
 
@@ -12,6 +13,7 @@ class QLabel;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ClickLabel;
 class MaskEdBox;
 class TextBox;
@@ -24,10 +26,14 @@ class TauxMoyenPanel : public QObject {
 public:
     static constexpr int kPlacements = 5;
 
-    // The panel SSPanel3 at its place in `frame`, disabled.
-    explicit TauxMoyenPanel(QWidget *frame);
+    // The panel SSPanel3 at its place in `frame`, disabled; its results'
+    // working goes to `window`.
+    TauxMoyenPanel(CalcWindow &window, QWidget *frame);
 
     void setEnabled(bool enabled);
+    // The working of the interests, total and average rate the panel shows,
+    // empty until a placement's days are typed.
+    const Working &working() const { return m_working; }
     // "Taux moyen": the capital of every placement can be typed.
     void enableCapitals();
 
@@ -53,6 +59,13 @@ private:
     std::array<Money, kPlacements> placementInterest{};
     Money totalInterest;
     double averageRate = 0;
+    // The working of each interest and of the total shown, which the
+    // average rate's completes.
+    std::array<Working, kPlacements> m_interestWorking;
+    Working m_totalWorking;
+    Working m_working;
+
+    CalcWindow &m_window;
 
     QLabel *SSPanel3;
     std::array<Row, kPlacements> m_rows;

@@ -1,0 +1,47 @@
+// A result of the interest calculations with the working that produced it,
+// and how that working writes its figures: amounts as the windows show them,
+// rates with two decimals, intermediate factors to six decimals.
+#pragma once
+
+#include "common/core/format.h"
+#include "common/core/money.h"
+#include "common/core/working.h"
+
+#include <cmath>
+
+namespace kalmora::finance {
+
+template <typename T>
+struct Worked {
+    T value;
+    Working working;
+};
+
+namespace figures {
+
+inline QString money(Money m) { return formatMoney(m, QStringLiteral("#,##0.00 F")); }
+inline QString rate(double percent) { return formatNumber(percent, QStringLiteral("0.00")) + QStringLiteral(" %"); }
+// A factor or a sum in the middle of a calculation: the calculation keeps
+// every decimal, the working shows six at most.
+inline QString factor(double x) { return plainText(std::round(x * 1e6) / 1e6 + 0.0); }
+
+// Whether showing `x` with `decimals` decimals rounds it: 125 shown as
+// 125,00 F is exact, 16 288,9463 is not.
+inline bool roundedAt(double x, int decimals)
+{
+    const double scaled = x * std::pow(10.0, decimals);
+    return std::abs(scaled - std::round(scaled)) > 1e-6;
+}
+
+// "arrondi au centime" when the amount had more decimals than the centime.
+inline QString centimeNote(double exact) { return roundedAt(exact, 2) ? kRoundedToCentime : QString(); }
+
+// A whole number shown by a pattern without decimals ("##", "##,###") gives
+// the empty text for 0; the working says 0.
+inline QString wholeOrZero(const QString &shown) { return shown.isEmpty() ? QStringLiteral("0") : shown; }
+
+inline const QString kNoResult = QStringLiteral("sans résultat : ");
+
+} // namespace figures
+
+} // namespace kalmora::finance
