@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QDate>
 
@@ -19,6 +20,7 @@ struct LoanPayment {
     Money payment;         // firstInterest / (1 - (1 + rate / 12)^-months)
     Money totalRepaid;     // months x payment
     Money cost;            // totalRepaid - amount
+    Working working;
 };
 
 // `yearlyRate` is a fraction (0.09 for 9 %). No value unless the months are a
@@ -37,5 +39,9 @@ struct LoanRow {
 // the capital. Throws Overflow.
 std::vector<LoanRow> loanRows(Money amount, double yearlyRate, const LoanPayment &payment, int months,
                               const QDate &entryDate);
+
+// The working of `row` of the table of loanRows, by the code that laid it out
+// from its capital due.
+Working loanRowWorking(const LoanRow &row, double yearlyRate, const LoanPayment &payment);
 
 } // namespace kalmora::finance

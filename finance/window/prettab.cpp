@@ -4,6 +4,7 @@
 #include "finance/window/financecontrols.h"
 #include "finance/calc/loan.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -93,7 +94,7 @@ void writeLoanTable(TableGrid &grid, const std::vector<LoanRow> &rows)
 
 } // namespace
 
-PretTab::PretTab(QWidget *page) : QObject(page)
+PretTab::PretTab(CalcWindow &window, QWidget *page) : QObject(page), m_window(window)
 {
     createControls(frame(page, "Frame4", QStringLiteral(" Prêt linéaire "), 480, 540, 9975, 6855));
 
@@ -105,6 +106,7 @@ PretTab::PretTab(QWidget *page) : QObject(page)
     connect(Label26, &ClickLabel::clicked, this, &PretTab::label26Click);
     connect(Label27, &ClickLabel::clicked, this, &PretTab::label27Click);
     connect(SSCommand1, &QPushButton::clicked, this, &PretTab::ssCommand1Click);
+    connect(Grid3, &TableGrid::currentCellChanged, this, &PretTab::grid3CurrentCellChanged);
 }
 
 void PretTab::createControls(QWidget *f)
@@ -303,6 +305,10 @@ void PretTab::ssCommand1Click()
     Label33->setText(formatMoney(totalRepaid));
     Label38->setText(formatMoney(loanCost));
     writeLoanTable(*Grid3, rows);
+    shownRate = loanRate;
+    shownRows = std::move(rows);
+    shownPayment = std::move(payment);
+    m_window.setWorking(shownPayment->working);
     // Before its button is disabled, which would hand the focus on along the
     // chain: the grid takes it, so that Ctrl+C copies the table at once.
     Grid3->setFocus(Qt::OtherFocusReason);
@@ -314,6 +320,18 @@ void PretTab::clearResults()
 {
     for (ClickLabel *result : {Label34, Label33, Label38})
         result->clear();
+    shownPayment.reset();
+    shownRows.clear();
+    m_window.setWorking({});
+}
+
+// The month made current shows its working; the heading row and a blanked
+// table have none.
+void PretTab::grid3CurrentCellChanged(int row, int)
+{
+    const int index = row - 1;
+    if (shownPayment && index >= 0 && index < int(shownRows.size()))
+        m_window.setWorking(loanRowWorking(shownRows.at(size_t(index)), shownRate, *shownPayment));
 }
 
 void clearLoanGrid(TableGrid &grid) { blankTable(grid, 1, 0); }
