@@ -50,6 +50,27 @@ LoanRow loanRow(Money base, double yearlyRate, Money payment, int month, const Q
 
 } // namespace
 
+LoanMonths loanMonths(double years)
+{
+    LoanMonths m;
+    m.months = 12 * years;
+    m.working.title = QStringLiteral("Prêt : nombre de mois");
+    m.working.add(QStringLiteral("Nombre de mois"), QStringLiteral("12 × nombre d'années"),
+                  QStringLiteral("12 × %1").arg(plainText(years)), formatNumber(m.months, kLoanMonthsPattern));
+    return m;
+}
+
+LoanMonthlyRate loanMonthlyRate(double yearlyRate)
+{
+    LoanMonthlyRate r;
+    r.monthly = yearlyRate / 12;
+    r.working.title = QStringLiteral("Prêt : taux mensuel");
+    r.working.add(QStringLiteral("Taux mensuel"), QStringLiteral("Taux annuel ÷ 12"),
+                  QStringLiteral("%1 ÷ 12").arg(yearlyRateFigure(yearlyRate)),
+                  formatNumber(r.monthly, kLoanRatePattern));
+    return r;
+}
+
 std::optional<LoanPayment> loanPayment(Money amount, double yearlyRate, double months)
 {
     if (!(months >= 1 && months <= kMaxLoanMonths) || std::floor(months) != months)
@@ -58,8 +79,8 @@ std::optional<LoanPayment> loanPayment(Money amount, double yearlyRate, double m
     Working &w = p.working;
     w.title = QStringLiteral("Prêt : mensualité");
     w.given(QStringLiteral("Montant emprunté"), formatMoney(amount));
-    w.given(QStringLiteral("Taux annuel"), formatNumber(yearlyRate, QStringLiteral("Percent")));
-    w.given(QStringLiteral("Nombre de mensualités"), formatNumber(months, QStringLiteral("#,###")));
+    w.given(QStringLiteral("Taux annuel"), formatNumber(yearlyRate, kLoanRatePattern));
+    w.given(QStringLiteral("Nombre de mensualités"), formatNumber(months, kLoanMonthsPattern));
     p.firstInterest = monthInterest(amount, yearlyRate, &w, QStringLiteral("Intérêt du premier mois"));
     const double monthlyFactor = 1 + yearlyRate / 12;
     const double divisor = 1 - std::pow(monthlyFactor, -months);

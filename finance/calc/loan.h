@@ -15,6 +15,23 @@ namespace kalmora::finance {
 // The longest loan the table lays out: 99 years.
 constexpr double kMaxLoanMonths = 1188;
 
+// The patterns of the months and of the rates, yearly and monthly.
+inline const QString kLoanMonthsPattern = QStringLiteral("#,###");
+inline const QString kLoanRatePattern = QStringLiteral("Percent");
+
+struct LoanMonths {
+    double months = 0;   // 12 a year
+    Working working;
+};
+LoanMonths loanMonths(double years);
+
+struct LoanMonthlyRate {
+    double monthly = 0;   // a twelfth of the yearly rate, a fraction
+    Working working;
+};
+// `yearlyRate` is a fraction (0.09 for 9 %).
+LoanMonthlyRate loanMonthlyRate(double yearlyRate);
+
 struct LoanPayment {
     Money firstInterest;   // (amount x rate) / 12
     Money payment;         // firstInterest / (1 - (1 + rate / 12)^-months)

@@ -240,8 +240,10 @@ void PretTab::label23Click()
     }
     loanYears = *years;
     Label28->setText(formatNumber(loanYears, QStringLiteral("## ans")));
-    loanMonths = 12 * loanYears;
-    Label36->setText(formatNumber(loanMonths, QStringLiteral("#,###")));
+    const LoanMonths months = finance::loanMonths(loanYears);
+    loanMonths = months.months;
+    Label36->setText(formatNumber(loanMonths, kLoanMonthsPattern));
+    m_window.setWorking(months.working);
     Label25->setEnabled(true);
 }
 
@@ -258,9 +260,11 @@ void PretTab::label25Click()
     }
     loanRatePercent = *percent;
     loanRate = loanRatePercent / 100;
-    Label29->setText(formatNumber(loanRate, QStringLiteral("Percent")));
-    loanMonthlyRate = loanRate / 12;
-    Label35->setText(formatNumber(loanMonthlyRate, QStringLiteral("Percent")));
+    Label29->setText(formatNumber(loanRate, kLoanRatePattern));
+    const LoanMonthlyRate monthly = finance::loanMonthlyRate(loanRate);
+    loanMonthlyRate = monthly.monthly;
+    Label35->setText(formatNumber(loanMonthlyRate, kLoanRatePattern));
+    m_window.setWorking(monthly.working);
     Label26->setEnabled(true);
 }
 
