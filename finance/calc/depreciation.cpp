@@ -4,6 +4,8 @@
 
 #include "common/core/format.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace kalmora::finance {
@@ -22,7 +24,7 @@ QString yearsText(double years)
 
 QString rateText(double ratePercent) { return formatNumber(ratePercent, kDepreciationRatePattern) + QStringLiteral(" %"); }
 
-// "Année 3 (1999)".
+// "Amortissement linéaire : année 3 (1999)".
 QString rowTitle(const QString &kind, const DepreciationRow &row)
 {
     return QStringLiteral("%1 : année %2 (%3)").arg(kind, plainText(row.yearNumber), plainText(row.calendarYear));
@@ -33,14 +35,18 @@ QString rowTitle(const QString &kind, const DepreciationRow &row)
 const QString kAnnuity = QStringLiteral("Annuité");
 const QString kFirstAnnuity = QStringLiteral("Première annuité");
 
-
 Money proratedAnnuity(Money amount, double ratePercent, double days, Working *w, const QString &what)
 {
     const Money annuity = Money::fromNumber(((amount.toNumber() * ratePercent) * days) / 36000);
     if (w) {
-        QString note = QStringLiteral("au prorata de %1 jours sur 360").arg(plainText(days));
+        // A whole year says nothing of a prorating.
+        QStringList notes;
+        if (days != 360)
+            notes << QStringLiteral("au prorata de %1 %2 sur 360")
+                         .arg(plainText(days), std::abs(days) < 2 ? QStringLiteral("jour") : QStringLiteral("jours"));
         if (const QString rounded = centimeNote(annuity); !rounded.isEmpty())
-            note += QStringLiteral(", ") + rounded;
+            notes << rounded;
+        const QString note = notes.join(QStringLiteral(", "));
         w->add(what, QStringLiteral("Montant × taux × jours ÷ 36 000"),
                QStringLiteral("%1 × %2 × %3 ÷ 36 000").arg(heldMoney(amount), factorText(ratePercent), plainText(days)),
                formatMoney(annuity), note);
@@ -256,7 +262,8 @@ std::optional<StraightLineTable> straightLineTable(Money amount, double years, d
     w.given(QStringLiteral("Montant HT"), formatMoney(amount));
     w.append(rate.working);
     table.firstYearDays = firstYearDays(day, month);
-    QString days = formatNumber(table.firstYearDays, kFirstYearDaysPattern);
+    // The field leaves 0 days blank; the working says 0.
+    const QString days = formatNumber(table.firstYearDays, kFirstYearDaysPattern);
     w.add(QStringLiteral("Jours de la première annuité"), QStringLiteral("(13 − mois d'achat) × 30 − jour d'achat + 1"),
           QStringLiteral("(13 − %1) × 30 − %2 + 1").arg(plainText(month), plainText(day)),
           (days.isEmpty() ? plainText(table.firstYearDays) : days) + QStringLiteral(" j"),
@@ -334,11 +341,11 @@ std::optional<DecliningTable> decliningTable(Money amount, double years, double 
     w.given(QStringLiteral("Taux d'amortissement"), rateText(ratePercent));
     decliningAnnuity(amount, ratePercent, &w, kFirstAnnuity);
     const DepreciationRow &shared = table.rows.at(size_t(n - 2));
-    w.add(QStringLiteral("Valeur nette à partager"), QStringLiteral("valeur nette à la fin de l'année %1").arg(n - 2),
+    w.add(QStringLiteral("Valeur nette restante"), QStringLiteral("valeur nette à la fin de l'année %1").arg(n - 2),
           {}, formatMoney(shared.base), centimeNote(shared.base));
     halfShare(shared.base, &w, QStringLiteral("Annuité de l'année %1").arg(n - 1));
     const DepreciationRow &last = table.rows.back();
-    w.add(QStringLiteral("Annuité de l'année %1").arg(n), QStringLiteral("Valeur nette à partager − annuité de l'année %1").arg(n - 1),
+    w.add(QStringLiteral("Annuité de l'année %1").arg(n), QStringLiteral("Valeur nette restante − annuité de l'année %1").arg(n - 1),
           QStringLiteral("%1 − %2").arg(heldMoney(shared.base), heldMoney(shared.annuity)), formatMoney(last.annuity),
           centimeNote(last.annuity));
     return table;
