@@ -351,11 +351,19 @@ bool TableGrid::event(QEvent *event)
     return handled;
 }
 
+// Taking the focus without a current cell, QAbstractItemView makes the first
+// cell current: nobody chose that cell, so it is not announced.
+void TableGrid::focusInEvent(QFocusEvent *event)
+{
+    m_focusing = true;
+    QTableView::focusInEvent(event);
+    m_focusing = false;
+}
 
 void TableGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    if (current.isValid() && !m_focusing)
         emit currentCellChanged(current.row(), current.column());
 }
 

@@ -82,6 +82,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     int m_fixedRows, m_fixedColumns;
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
     bool m_fillSelection = false;
+    bool m_focusing = false;   // QAbstractItemView::focusInEvent choosing a first current cell
     int m_holds = 0;
     QVector<int> m_widths;   // twips
     QStringList m_copyHeadings;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QDate>
 
@@ -14,11 +15,29 @@ namespace kalmora::finance {
 // The longest loan the table lays out: 99 years.
 constexpr double kMaxLoanMonths = 1188;
 
+// The patterns of the months and of the rates, yearly and monthly.
+inline const QString kLoanMonthsPattern = QStringLiteral("#,###");
+inline const QString kLoanRatePattern = QStringLiteral("Percent");
+
+struct LoanMonths {
+    double months = 0;   // 12 a year
+    Working working;
+};
+LoanMonths loanMonths(double years);
+
+struct LoanMonthlyRate {
+    double monthly = 0;   // a twelfth of the yearly rate, a fraction
+    Working working;
+};
+// `yearlyRate` is a fraction (0.09 for 9 %).
+LoanMonthlyRate loanMonthlyRate(double yearlyRate);
+
 struct LoanPayment {
     Money firstInterest;   // (amount x rate) / 12
     Money payment;         // firstInterest / (1 - (1 + rate / 12)^-months)
     Money totalRepaid;     // months x payment
     Money cost;            // totalRepaid - amount
+    Working working;
 };
 
 // `yearlyRate` is a fraction (0.09 for 9 %). No value unless the months are a
@@ -37,5 +56,9 @@ struct LoanRow {
 // the capital. Throws Overflow.
 std::vector<LoanRow> loanRows(Money amount, double yearlyRate, const LoanPayment &payment, int months,
                               const QDate &entryDate);
+
+// The working of `row` of the table of loanRows, by the code that laid it out
+// from its capital due.
+Working loanRowWorking(const LoanRow &row, double yearlyRate, const LoanPayment &payment);
 
 } // namespace kalmora::finance

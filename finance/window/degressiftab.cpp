@@ -4,6 +4,7 @@
 #include "finance/window/depreciationgrid.h"
 #include "finance/window/financecontrols.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -18,7 +19,7 @@
 
 namespace kalmora::finance {
 
-DegressifTab::DegressifTab(QWidget *page) : QObject(page)
+DegressifTab::DegressifTab(CalcWindow &window, QWidget *page) : QObject(page), m_window(window)
 {
     createControls(frame(page, "Frame3", QStringLiteral("Décroissant ou dégressif"), 480, 600, 9975, 6495));
 
@@ -26,6 +27,7 @@ DegressifTab::DegressifTab(QWidget *page) : QObject(page)
     connect(Text7, &TextBox::changed, this, &DegressifTab::text7Change);
     connect(Text8, &TextBox::changed, this, &DegressifTab::text8Change);
     connect(Command2, &QPushButton::clicked, this, &DegressifTab::command2Click);
+    connect(Grid2, &TableGrid::currentCellChanged, this, &DegressifTab::grid2CurrentCellChanged);
 }
 
 void DegressifTab::createControls(QWidget *f)
@@ -70,16 +72,20 @@ void DegressifTab::maskEdBox25Change()
         return;
     Text7->setEnabled(true);
     clearDepreciationGrid(*Grid2);
+    shownTable.reset();
+    m_window.setWorking(rateWorking);   // the rate is still shown
 }
 
 void DegressifTab::text7Change()
 {
     decliningYears = lenientRead(Text7->text());
-    decliningCoefficient = finance::decliningCoefficient(decliningYears, decliningCoefficient);
-    const std::optional<double> rate = finance::decliningRate(decliningCoefficient, decliningYears);
-    decliningRate = rate.value_or(0);
-    Label22->setText(rate ? formatNumber(decliningRate, QStringLiteral("#0.00")) : QString());
+    DecliningRate rate = decliningRateOf(decliningYears, decliningCoefficient);
+    decliningCoefficient = rate.coefficient;
+    decliningRate = rate.rate.value_or(0);
+    Label22->setText(rate.rate ? formatNumber(decliningRate, kDepreciationRatePattern) : QString());
     Text8->setEnabled(true);
+    rateWorking = std::move(rate.working);
+    m_window.setWorking(rateWorking);
 }
 
 void DegressifTab::text8Change()
@@ -94,15 +100,25 @@ void DegressifTab::command2Click()
         errorBox(QStringLiteral("L'amortissement dégressif demande une durée d'au moins 3 ans."));
         return;
     }
-    std::optional<std::vector<DepreciationRow>> rows;
+    std::optional<DecliningTable> table;
     if (!withinMoneyRange(
-            [&] { rows = decliningTable(decliningAmount, decliningYears, decliningRate, decliningPurchaseYear); }))
+            [&] { table = decliningTable(decliningAmount, decliningYears, decliningRate, decliningPurchaseYear); }))
         return;
-    if (!rows)
+    if (!table)
         return;   // no whole number of years to lay out
-    writeDepreciationTable(*Grid2, *rows);
+    writeDepreciationTable(*Grid2, table->rows);
     Grid2->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text7->setEnabled(false);
+    shownTable = std::move(table);
+    m_window.setWorking(shownTable->working);
+}
+
+// The row made current shows its working; a blanked grid has none.
+void DegressifTab::grid2CurrentCellChanged(int row, int)
+{
+    if (shownTable)
+        if (Working working = decliningRowWorking(*shownTable, row); !working.isEmpty())
+            m_window.setWorking(working);
 }
 
 } // namespace kalmora::finance

@@ -3,14 +3,20 @@
 // the rest.
 #pragma once
 
+#include "finance/calc/depreciation.h"
+
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QPushButton;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ClickLabel;
 class MaskEdBox;
 class TableGrid;
@@ -22,19 +28,26 @@ namespace kalmora::finance {
 class DegressifTab : public QObject {
     Q_OBJECT
 public:
-    explicit DegressifTab(QWidget *page);
+    DegressifTab(CalcWindow &window, QWidget *page);
 
     void maskEdBox25Change();
     void text7Change();
     void text8Change();
     void command2Click();
+    void grid2CurrentCellChanged(int row, int col);
 
 private:
     void createControls(QWidget *frame);
 
+    CalcWindow &m_window;
+
     // The tab's own values, zero until set.
     Money decliningAmount;
     double decliningYears = 0, decliningCoefficient = 0, decliningRate = 0, decliningPurchaseYear = 0;
+    // The working of the rate shown, and the table the grid shows, for the
+    // working of its rows.
+    Working rateWorking;
+    std::optional<DecliningTable> shownTable;
 
     MaskEdBox *MaskEdBox25;
     TextBox *Text7;

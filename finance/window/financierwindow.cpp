@@ -11,9 +11,9 @@ namespace kalmora::finance {
 
 Financier::Financier(QWidget *parent) : CalcWindow(CalcKind::Financier, parent)
 {
-    m_lineaire = new LineaireTab(tabPage(0));
-    m_degressif = new DegressifTab(tabPage(1));
-    m_pret = new PretTab(tabPage(2));
+    m_lineaire = new LineaireTab(*this, tabPage(0));
+    m_degressif = new DegressifTab(*this, tabPage(1));
+    m_pret = new PretTab(*this, tabPage(2));
     m_simples = new SimplesTab(*this, tabPage(3));
     m_composes = new ComposesTab(*this, tabPage(4));
 }

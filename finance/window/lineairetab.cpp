@@ -4,6 +4,7 @@
 #include "finance/window/depreciationgrid.h"
 #include "finance/window/financecontrols.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -17,7 +18,7 @@
 
 namespace kalmora::finance {
 
-LineaireTab::LineaireTab(QWidget *page) : QObject(page)
+LineaireTab::LineaireTab(CalcWindow &window, QWidget *page) : QObject(page), m_window(window)
 {
     createControls(frame(page, "Frame1", QStringLiteral("Constant ou linéaire"), 420, 600, 10095, 6735));
 
@@ -27,6 +28,7 @@ LineaireTab::LineaireTab(QWidget *page) : QObject(page)
     connect(Text4, &TextBox::changed, this, &LineaireTab::text4Change);
     connect(Text5, &TextBox::changed, this, &LineaireTab::text5Change);
     connect(Command1, &QPushButton::clicked, this, &LineaireTab::command1Click);
+    connect(Grid1, &TableGrid::currentCellChanged, this, &LineaireTab::grid1CurrentCellChanged);
 }
 
 void LineaireTab::createControls(QWidget *f)
@@ -79,17 +81,21 @@ void LineaireTab::maskEdBox24Change()
         return;
     Text2->setEnabled(true);
     clearDepreciationGrid(*Grid1);
+    shownTable.reset();
+    m_window.setWorking(rateWorking);   // the rates are still shown
 }
 
 void LineaireTab::text2Change()
 {
     straightYears = lenientRead(Text2->text());
-    const std::optional<double> rate = finance::straightRate(straightYears);
-    straightRate = rate.value_or(0);
-    straightMonthlyRate = straightRate / 12;
-    Label10->setText(rate ? formatNumber(straightRate, QStringLiteral("#0.00")) : QString());
-    Label14->setText(rate ? formatNumber(straightMonthlyRate, QStringLiteral("0.00")) : QString());
+    std::optional<StraightRate> rate = finance::straightRate(straightYears);
+    straightRate = rate ? rate->yearly : 0;
+    straightMonthlyRate = rate ? rate->monthly : 0;
+    Label10->setText(rate ? formatNumber(straightRate, kDepreciationRatePattern) : QString());
+    Label14->setText(rate ? formatNumber(straightMonthlyRate, kMonthlyRatePattern) : QString());
     Text3->setEnabled(true);
+    rateWorking = rate ? std::move(rate->working) : Working{};
+    m_window.setWorking(rateWorking);
 }
 
 void LineaireTab::text3Change()
@@ -124,10 +130,20 @@ void LineaireTab::command1Click()
     firstAnnuity = table->firstAnnuity;
     fullAnnuity = table->fullAnnuity;
     closingAnnuity = table->closingAnnuity;
-    Label15->setText(formatNumber(firstYearDays, QStringLiteral("###")));
+    Label15->setText(formatNumber(firstYearDays, kFirstYearDaysPattern));
     writeDepreciationTable(*Grid1, table->rows);
     Grid1->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text2->setEnabled(false);
+    shownTable = std::move(table);
+    m_window.setWorking(shownTable->working);
+}
+
+// The row made current shows its working; a blanked grid has none.
+void LineaireTab::grid1CurrentCellChanged(int row, int)
+{
+    if (shownTable)
+        if (Working working = straightLineRowWorking(*shownTable, row); !working.isEmpty())
+            m_window.setWorking(working);
 }
 
 } // namespace kalmora::finance

@@ -2,14 +2,20 @@
 // asset, its first year prorated on 30-day months from the purchase date.
 #pragma once
 
+#include "finance/calc/depreciation.h"
+
 #include "common/core/money.h"
+#include "common/core/working.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QPushButton;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ClickLabel;
 class MaskEdBox;
 class TableGrid;
@@ -21,7 +27,7 @@ namespace kalmora::finance {
 class LineaireTab : public QObject {
     Q_OBJECT
 public:
-    explicit LineaireTab(QWidget *page);
+    LineaireTab(CalcWindow &window, QWidget *page);
 
     void maskEdBox24Change();
     void text2Change();
@@ -29,9 +35,12 @@ public:
     void text4Change();
     void text5Change();
     void command1Click();
+    void grid1CurrentCellChanged(int row, int col);
 
 private:
     void createControls(QWidget *frame);
+
+    CalcWindow &m_window;
 
     // The tab's own values, zero until set.
     Money straightAmount;
@@ -39,6 +48,10 @@ private:
     double purchaseDay = 0, purchaseMonth = 0, straightPurchaseYear = 0;
     double firstYearDays = 0;
     Money firstAnnuity, fullAnnuity, closingAnnuity;
+    // The working of the rates shown, and the table the grid shows, for the
+    // working of its rows.
+    Working rateWorking;
+    std::optional<StraightLineTable> shownTable;
 
     MaskEdBox *MaskEdBox24;
     TextBox *Text2;

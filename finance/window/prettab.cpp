@@ -4,6 +4,7 @@
 #include "finance/window/financecontrols.h"
 #include "finance/calc/loan.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
@@ -93,7 +94,7 @@ void writeLoanTable(TableGrid &grid, const std::vector<LoanRow> &rows)
 
 } // namespace
 
-PretTab::PretTab(QWidget *page) : QObject(page)
+PretTab::PretTab(CalcWindow &window, QWidget *page) : QObject(page), m_window(window)
 {
     createControls(frame(page, "Frame4", QStringLiteral(" Prêt linéaire "), 480, 540, 9975, 6855));
 
@@ -105,6 +106,7 @@ PretTab::PretTab(QWidget *page) : QObject(page)
     connect(Label26, &ClickLabel::clicked, this, &PretTab::label26Click);
     connect(Label27, &ClickLabel::clicked, this, &PretTab::label27Click);
     connect(SSCommand1, &QPushButton::clicked, this, &PretTab::ssCommand1Click);
+    connect(Grid3, &TableGrid::currentCellChanged, this, &PretTab::grid3CurrentCellChanged);
 }
 
 void PretTab::createControls(QWidget *f)
@@ -238,8 +240,10 @@ void PretTab::label23Click()
     }
     loanYears = *years;
     Label28->setText(formatNumber(loanYears, QStringLiteral("## ans")));
-    loanMonths = 12 * loanYears;
-    Label36->setText(formatNumber(loanMonths, QStringLiteral("#,###")));
+    const LoanMonths months = finance::loanMonths(loanYears);
+    loanMonths = months.months;
+    Label36->setText(formatNumber(loanMonths, kLoanMonthsPattern));
+    m_window.setWorking(months.working);
     Label25->setEnabled(true);
 }
 
@@ -256,9 +260,11 @@ void PretTab::label25Click()
     }
     loanRatePercent = *percent;
     loanRate = loanRatePercent / 100;
-    Label29->setText(formatNumber(loanRate, QStringLiteral("Percent")));
-    loanMonthlyRate = loanRate / 12;
-    Label35->setText(formatNumber(loanMonthlyRate, QStringLiteral("Percent")));
+    Label29->setText(formatNumber(loanRate, kLoanRatePattern));
+    const LoanMonthlyRate monthly = finance::loanMonthlyRate(loanRate);
+    loanMonthlyRate = monthly.monthly;
+    Label35->setText(formatNumber(loanMonthlyRate, kLoanRatePattern));
+    m_window.setWorking(monthly.working);
     Label26->setEnabled(true);
 }
 
@@ -303,6 +309,10 @@ void PretTab::ssCommand1Click()
     Label33->setText(formatMoney(totalRepaid));
     Label38->setText(formatMoney(loanCost));
     writeLoanTable(*Grid3, rows);
+    shownRate = loanRate;
+    shownRows = std::move(rows);
+    shownPayment = std::move(payment);
+    m_window.setWorking(shownPayment->working);
     // Before its button is disabled, which would hand the focus on along the
     // chain: the grid takes it, so that Ctrl+C copies the table at once.
     Grid3->setFocus(Qt::OtherFocusReason);
@@ -314,6 +324,18 @@ void PretTab::clearResults()
 {
     for (ClickLabel *result : {Label34, Label33, Label38})
         result->clear();
+    shownPayment.reset();
+    shownRows.clear();
+    m_window.setWorking({});
+}
+
+// The month made current shows its working; the heading row and a blanked
+// table have none.
+void PretTab::grid3CurrentCellChanged(int row, int)
+{
+    const int index = row - 1;
+    if (shownPayment && index >= 0 && index < int(shownRows.size()))
+        m_window.setWorking(loanRowWorking(shownRows.at(size_t(index)), shownRate, *shownPayment));
 }
 
 void clearLoanGrid(TableGrid &grid) { blankTable(grid, 1, 0); }

@@ -3,15 +3,21 @@
 // opened by clicking labels; the button shows the repayment table.
 #pragma once
 
+#include "finance/calc/loan.h"
+
 #include "common/core/money.h"
 
 #include <QDate>
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 class QPushButton;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ClickLabel;
 class TableGrid;
 }
@@ -21,7 +27,7 @@ namespace kalmora::finance {
 class PretTab : public QObject {
     Q_OBJECT
 public:
-    explicit PretTab(QWidget *page);
+    PretTab(CalcWindow &window, QWidget *page);
 
     void label2Click();
     void label23Click();
@@ -29,14 +35,17 @@ public:
     void label26Click();
     void label27Click();
     void ssCommand1Click();
+    void grid3CurrentCellChanged(int row, int col);
 
 private:
     void createControls(QWidget *frame);
     // False when `answer` was not `read`; unless it is empty (cancelled),
     // the warning box shows `warning`, which names the format expected.
     static bool readable(const QString &answer, bool read, const QString &warning);
-    // Empties the payment, the total and the cost.
+    // Empties the payment, the total and the cost, and their working.
     void clearResults();
+
+    CalcWindow &m_window;
 
     // The tab's own values, zero until set.
     Money loanAmount;
@@ -44,6 +53,11 @@ private:
     double loanRatePercent = 0, loanRate = 0, loanMonthlyRate = 0;
     QDate entryDate;
     Money monthlyPayment, totalRepaid, loanCost;
+    // What the table shown was laid out from, for the working of its rows;
+    // no rows once it is blanked.
+    std::optional<LoanPayment> shownPayment;
+    double shownRate = 0;
+    std::vector<LoanRow> shownRows;
 
     ClickLabel *Label2;
     ClickLabel *Label23;

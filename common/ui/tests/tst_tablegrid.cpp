@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 using kalmora::TableGrid;
@@ -227,6 +228,33 @@ private slots:
         grid.setCopyHeadings({QStringLiteral("Ans"), QStringLiteral("Années"), QStringLiteral("Annuités")});
         QCOMPARE(grid.copyText(),
                  QStringLiteral("Ans\tAnnées\tAnnuités\n1\t1997\t1422,22\n2\t1998\t2000,00\n"));
+    }
+
+    // Only the person's choice of a cell is announced: not the program's
+    // writes, nor the first cell the view makes current when it takes the
+    // focus; a click and the arrow keys are.
+    void currentCellChangedForThePersonOnly()
+    {
+        TableGrid grid(3, 3, 1, 0);
+        fill(grid, {"A|B|C", "1|2|3", "4|5|6"});
+        QSignalSpy changed(&grid, &TableGrid::currentCellChanged);
+        grid.show();
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(grid.hasFocus());
+        QVERIFY(grid.currentIndex().isValid());   // the view's own first cell
+        grid.setRow(2);
+        grid.setCol(1);
+        grid.setText(QStringLiteral("7"));
+        QCOMPARE(changed.count(), 0);
+
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(grid.model()->index(2, 2)).center());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last(), (QVariantList{2, 2}));
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.last(), (QVariantList{1, 2}));
     }
 
     // A right click anywhere on the grid offers the copy; Ctrl+C in the grid

@@ -2,9 +2,12 @@
 // examples and the purchase dates that change the shape of the table.
 #include "finance/calc/depreciation.h"
 
+#include "common/core/format.h"
+
 #include <QTest>
 
 using kalmora::Money;
+using kalmora::Working;
 using namespace kalmora::finance;
 
 namespace {
@@ -29,6 +32,32 @@ QStringList rowTexts(const std::vector<DepreciationRow> &rows)
     return out;
 }
 
+// The value of the step named `what`; "(none)" without one.
+QString valueOf(const Working &working, const QString &what)
+{
+    for (const kalmora::Step &step : working.steps)
+        if (step.what == what)
+            return step.value;
+    return QStringLiteral("(none)");
+}
+
+// Each row's working gives the annuity, the cumulated annuities and the net
+// value that the row holds, as the grid shows them.
+template <typename RowWorking>
+void checkRowWorkings(const std::vector<DepreciationRow> &rows, RowWorking rowWorking)
+{
+    using kalmora::formatMoney;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const DepreciationRow &row = rows.at(size_t(i));
+        const Working w = rowWorking(i);
+        const QString year = QStringLiteral("année %1 (%2)").arg(row.yearNumber).arg(row.calendarYear);
+        QVERIFY2(w.title.endsWith(year), qPrintable(w.title));
+        QCOMPARE(valueOf(w, QStringLiteral("Annuité")), formatMoney(row.annuity));
+        QCOMPARE(valueOf(w, QStringLiteral("Cumul des annuités")), formatMoney(row.cumulated));
+        QCOMPARE(valueOf(w, QStringLiteral("Valeur nette")), formatMoney(row.netValue));
+    }
+}
+
 } // namespace
 
 class TstDepreciation : public QObject {
@@ -47,7 +76,7 @@ private slots:
         QFETCH(double, years);
         QFETCH(double, rate);
         const auto found = kalmora::finance::straightRate(years);
-        QCOMPARE(found.value_or(-1), rate);
+        QCOMPARE(found ? found->yearly : -1, rate);
     }
 
     void firstYearDays_data()
@@ -122,6 +151,8 @@ private slots:
         QVERIFY(table);
         QCOMPARE(rowTexts(table->rows), rows);
         QCOMPARE(table->closingAnnuity, table->rows.size() > size_t(years) ? table->rows.back().annuity : Money());
+        checkRowWorkings(table->rows, [&](int i) { return straightLineRowWorking(*table, i); });
+        QVERIFY(straightLineRowWorking(*table, int(table->rows.size())).isEmpty());
     }
 
     void straightLineWorkedExampleAnnuities()
@@ -132,6 +163,18 @@ private slots:
         QCOMPARE(table->firstAnnuity.raw(), 14222222);
         QCOMPARE(table->fullAnnuity.raw(), 20000000);
         QCOMPARE(table->closingAnnuity.raw(), 5777778);
+        // The working of the table: the rates, the days and the annuities
+        // as the fields and the grid show them, the prorating said.
+        const Working &w = table->working;
+        QCOMPARE(valueOf(w, QStringLiteral("Taux d'amortissement")), QStringLiteral("20,00 %"));
+        QCOMPARE(valueOf(w, QStringLiteral("Taux mensuel")), QStringLiteral("1,67 %"));
+        QCOMPARE(valueOf(w, QStringLiteral("Jours de la première annuité")), QStringLiteral("256 j"));
+        QVERIFY(w.text().contains(
+            QStringLiteral("Première annuité = Montant × taux × jours ÷ 36 000 = 10 000,00 F × 20 × 256 ÷ 36 000 = "
+                           "1 422,22 F, au prorata de 256 jours sur 360, arrondi au centime (1 422,2222 F gardés).")));
+        QCOMPARE(valueOf(w, QStringLiteral("Annuité pleine")), QStringLiteral("2 000,00 F"));
+        QVERIFY(w.text().contains(QStringLiteral("Annuité de clôture = Annuité pleine − première annuité = "
+                                                 "2 000,00 F − 1 422,2222 F = 577,78 F")));
     }
 
     void straightLineNoTable_data()
@@ -183,12 +226,21 @@ private slots:
     {
         double coefficient = 0;
         QStringList shown;
+        QStringList workings;
         for (double years : {1.0, 10.0, 100.0}) {
+            const DecliningRate withWorking = decliningRateOf(years, coefficient);
             coefficient = kalmora::finance::decliningCoefficient(years, coefficient);
             shown << QString::number(*decliningRate(coefficient, years));
+            QCOMPARE(withWorking.coefficient, coefficient);
+            QCOMPARE(withWorking.rate.value_or(-1), *decliningRate(coefficient, years));
+            workings << valueOf(withWorking.working, QStringLiteral("Taux d'amortissement"));
         }
         QCOMPARE(shown, (QStringList{"0", "25", "2.5"}));
+        QCOMPARE(workings, (QStringList{"0,00 %", "25,00 %", "2,50 %"}));
+        // 100 years is beyond the bands: the working says why 2,5 stays.
+        QVERIFY(decliningRateOf(100, 2.5).working.text().contains(QStringLiteral("Coefficient = 2,5, durée hors barème")));
         QVERIFY(!decliningRate(2.5, 0));
+        QVERIFY(decliningRateOf(0, 2.5).working.isEmpty());
     }
 
     void decliningTable_data()
@@ -224,7 +276,9 @@ private slots:
         const auto table = kalmora::finance::decliningTable(Money::fromNumber(amount), years,
                                                             *decliningRate(coefficient, years), 1997);
         QVERIFY(table);
-        QCOMPARE(rowTexts(*table), rows);
+        QCOMPARE(rowTexts(table->rows), rows);
+        checkRowWorkings(table->rows, [&](int i) { return decliningRowWorking(*table, i); });
+        QVERIFY(decliningRowWorking(*table, -1).isEmpty());
     }
 
     void decliningSevenYears()
@@ -232,11 +286,12 @@ private slots:
         const double rate = *decliningRate(2.5, 7);
         const auto table = kalmora::finance::decliningTable(Money::fromNumber(1000), 7, rate, 1997);
         QVERIFY(table);
-        QCOMPARE(table->size(), size_t(7));
-        QCOMPARE(money(table->at(0).annuity), QStringLiteral("357.1429"));
-        QCOMPARE(money(table->at(1).base), QStringLiteral("642.8571"));
-        QCOMPARE(money(table->at(1).annuity), QStringLiteral("229.5918"));
-        QCOMPARE(rowTexts({table->at(5), table->at(6)}),
+        const std::vector<DepreciationRow> &rows = table->rows;
+        QCOMPARE(rows.size(), size_t(7));
+        QCOMPARE(money(rows.at(0).annuity), QStringLiteral("357.1429"));
+        QCOMPARE(money(rows.at(1).base), QStringLiteral("642.8571"));
+        QCOMPARE(money(rows.at(1).annuity), QStringLiteral("229.5918"));
+        QCOMPARE(rowTexts({rows.at(5), rows.at(6)}),
                  (QStringList{"6 2002 109.7924 54.8962 945.1038 54.8962", "7 2003 54.8962 54.8962 1000.0000 0.0000"}));
     }
 

@@ -2,10 +2,27 @@
 // example of 100 000,00 over 10 years at 9 %.
 #include "finance/calc/loan.h"
 
+#include "common/core/format.h"
+
 #include <QTest>
 
+using kalmora::formatMoney;
 using kalmora::Money;
+using kalmora::Working;
 using namespace kalmora::finance;
+
+namespace {
+
+// The value of the step named `what`; "(none)" without one.
+QString valueOf(const Working &working, const QString &what)
+{
+    for (const kalmora::Step &step : working.steps)
+        if (step.what == what)
+            return step.value;
+    return QStringLiteral("(none)");
+}
+
+} // namespace
 
 class TstLoan : public QObject {
     Q_OBJECT
@@ -50,6 +67,32 @@ private slots:
         QCOMPARE(found->payment.raw(), payment);
         QCOMPARE(found->totalRepaid.raw(), total);
         QCOMPARE(found->cost.raw(), cost);
+        // The working gives the figures the fields show.
+        const Working &w = found->working;
+        QCOMPARE(valueOf(w, QStringLiteral("Intérêt du premier mois")), formatMoney(found->firstInterest));
+        QCOMPARE(valueOf(w, QStringLiteral("Mensualité")), formatMoney(found->payment));
+        QCOMPARE(valueOf(w, QStringLiteral("Total remboursé")), formatMoney(found->totalRepaid));
+        QCOMPARE(valueOf(w, QStringLiteral("Coût du crédit")), formatMoney(found->cost));
+    }
+
+    // The worked example as the panel writes it: the payment from the first
+    // interest and the factor (1 + i)^-n, the total from the payment kept to
+    // the ten-thousandth, so that the figures make the value.
+    void workedExamplePaymentWorking()
+    {
+        const auto found = loanPayment(Money::fromNumber(100000), 0.09, 120);
+        QVERIFY(found);
+        const QString text = found->working.text();
+        for (const QString &line :
+             {QStringLiteral("Taux annuel = 9,00%."),
+              QStringLiteral("Intérêt du premier mois = Capital dû × taux annuel ÷ 12 = 100 000,00 F × 9 % ÷ 12 = 750,00 F."),
+              QStringLiteral("Mensualité = Intérêt du premier mois ÷ (1 − (1 + taux annuel ÷ 12)^−nombre de mensualités) = "
+                             "750,00 F ÷ (1 − 1,0075^−120) = 750,00 F ÷ 0,592063 = 1 266,76 F, arrondi au centime "
+                             "(1 266,7577 F gardés)."),
+              QStringLiteral("Total remboursé = Mensualité × nombre de mensualités = 1 266,7577 F × 120 = 152 010,92 F"),
+              QStringLiteral("Coût du crédit = Total remboursé − montant emprunté = 152 010,924 F − 100 000,00 F = "
+                             "52 010,92 F")})
+            QVERIFY2(text.contains(line), qPrintable(text));
     }
 
     void workedExampleRows()
@@ -73,7 +116,23 @@ private slots:
             QCOMPARE(row.interest.raw(), e.interest);
             QCOMPARE(row.amortisation.raw(), e.amortisation);
             QCOMPARE(row.remaining.raw(), e.remaining);
+            // The row's working, from its capital due, gives the same figures.
+            const Working w = loanRowWorking(row, 0.09, *payment);
+            QCOMPARE(valueOf(w, QStringLiteral("Capital dû")), formatMoney(row.base));
+            QCOMPARE(valueOf(w, QStringLiteral("Intérêt du mois")), formatMoney(row.interest));
+            QCOMPARE(valueOf(w, QStringLiteral("Amortissement")), formatMoney(row.amortisation));
+            QCOMPARE(valueOf(w, QStringLiteral("Capital restant")), formatMoney(row.remaining));
         }
+        QCOMPARE(loanRowWorking(rows.at(1), 0.09, *payment).text(),
+                 QStringLiteral("Prêt : mois 2 (15/04/97)\n"
+                                "Capital dû = 99 483,24 F, arrondi au centime (99 483,2423 F gardés).\n"
+                                "Mensualité = 1 266,76 F, arrondi au centime (1 266,7577 F gardés).\n"
+                                "Intérêt du mois = Capital dû × taux annuel ÷ 12 = 99 483,2423 F × 9 % ÷ 12 = 746,12 F, "
+                                "arrondi au centime (746,1243 F gardés).\n"
+                                "Amortissement = Mensualité − intérêt du mois = 1 266,7577 F − 746,1243 F = 520,63 F, "
+                                "arrondi au centime (520,6334 F gardés).\n"
+                                "Capital restant = Capital dû − amortissement = 99 483,2423 F − 520,6334 F = "
+                                "98 962,61 F, arrondi au centime (98 962,6089 F gardés)."));
         // The interest column adds up to the cost plus the last remainder.
         Money interests;
         for (const LoanRow &row : rows)
