@@ -17,7 +17,7 @@ namespace kalmora::utilities {
 Utilites::Utilites(QWidget *parent)
     : CalcWindow(CalcKind::Utilites, parent),
       m_bases(new BasesFrame(*this, tabPage(0))),
-      m_ascii(new AsciiFrame(tabPage(0))),
+      m_ascii(new AsciiFrame(*this, tabPage(0))),
       m_beaufort(new BeaufortFrame(*this, tabPage(0))),
       m_dates(new DatesFrame(*this, tabPage(0))),
       m_pensions(statistics::addLinkedView(tabPage(2), statistics::LinkedWorkbook::PensionsAlimentaires)),
