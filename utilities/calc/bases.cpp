@@ -147,7 +147,8 @@ std::optional<QString> textInBase(std::optional<double> number, Base base, Worki
                      QStringLiteral("arrondi à l'unité"));
     std::uint32_t rest = std::uint32_t(whole);
     if (working && whole < 0)
-        working->add(QStringLiteral("Complément à deux sur 32 bits"), QStringLiteral("%1 + nombre").arg(powerText(2, 32)),
+        working->add(QStringLiteral("Complément à deux sur 32 bits"),
+                     QStringLiteral("%1 + nombre").arg(powerText(2, 32)),
                      QStringLiteral("4294967296 − %1").arg(-qint64(whole)), QString::number(rest));
     // The remainders of the successive divisions by the base are the digits,
     // the last one first.

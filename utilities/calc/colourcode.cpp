@@ -193,10 +193,10 @@ RingReading resistanceOf(bool fiveRings, const RingValues &rings, const OwnRing 
         shown = QStringLiteral("0");
         note += (note.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("le champ reste vide");
     }
-    const QString figures = fiveRings ? QStringLiteral("(100 × %1 + 10 × %2 + %3) × %4")
-                                            .arg(plainText(d1), plainText(d2), plainText(d3), multiplierText(multiplier))
-                                      : QStringLiteral("(10 × %1 + %2) × %3")
-                                            .arg(plainText(d1), plainText(d2), multiplierText(multiplier));
+    const QString figures =
+        fiveRings ? QStringLiteral("(100 × %1 + 10 × %2 + %3) × %4")
+                        .arg(plainText(d1), plainText(d2), plainText(d3), multiplierText(multiplier))
+                  : QStringLiteral("(10 × %1 + %2) × %3").arg(plainText(d1), plainText(d2), multiplierText(multiplier));
     w.add(QStringLiteral("Valeur en ohms"),
           fiveRings ? QStringLiteral("(100 × 1er chiffre + 10 × 2e chiffre + 3e chiffre) × multiplicateur")
                     : QStringLiteral("(10 × 1er chiffre + 2e chiffre) × multiplicateur"),

@@ -72,7 +72,9 @@ DateCounts counted(const QDate &earlier, const QDate &later, const DatePick *ear
         c.quarters);
     add(4, QStringLiteral("Nombre de semaines"),
         QStringLiteral("(lundi de la semaine postérieure − lundi de la semaine antérieure) ÷ 7"),
-        QStringLiteral("(%1 − %2) ÷ 7 = %3 ÷ 7").arg(shortDate(laterMonday), shortDate(earlierMonday)).arg(mondaysApart),
+        QStringLiteral("(%1 − %2) ÷ 7 = %3 ÷ 7")
+            .arg(shortDate(laterMonday), shortDate(earlierMonday))
+            .arg(mondaysApart),
         c.weeks, QStringLiteral("les semaines commencent le lundi"));
     add(5, QStringLiteral("Nombre d'heures"), QStringLiteral("24 × nombre de jours"),
         QStringLiteral("24 × %1").arg(c.days), c.hours);

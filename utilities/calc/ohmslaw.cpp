@@ -33,7 +33,8 @@ NumberResult applied(const Law &law, double a, double b)
         return result;
     }
     result.value = sign == u"÷" ? a / b : a * b;
-    w.add(what, QString::fromUtf8(law.formula), figures, plainText(*result.value), significantDigitsNote(*result.value));
+    w.add(what, QString::fromUtf8(law.formula), figures, plainText(*result.value),
+          significantDigitsNote(*result.value));
     return result;
 }
 

@@ -103,11 +103,13 @@ private slots:
                            "Écriture en décimal = -1."};
         QTest::newRow("-1 to hexadecimal, two's complement")
             << "-1" << Base::Decimal << Base::Hexadecimal
-            << QStringList{"Nombre écrit en décimal = -1.", "Complément à deux sur 32 bits = 2³² + nombre = 4294967296 − 1 = 4294967295.",
+            << QStringList{"Nombre écrit en décimal = -1.",
+                           "Complément à deux sur 32 bits = 2³² + nombre = 4294967296 − 1 = 4294967295.",
                            "4294967295 ÷ 16 = 268435455 reste 15, chiffre F.", "= FFFFFFFF."};
         QTest::newRow("an empty field") << "" << Base::None << Base::Hexadecimal
-                                        << QStringList{"Valeur = somme des chiffres × puissances de 16 = aucun chiffre = 0.",
-                                                       "0 ÷ 16 = 0 reste 0.", "= 0."};
+                                        << QStringList{
+                                               "Valeur = somme des chiffres × puissances de 16 = aucun chiffre = 0.",
+                                               "0 ÷ 16 = 0 reste 0.", "= 0."};
     }
     void conversionWorking()
     {

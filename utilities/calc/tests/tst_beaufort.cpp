@@ -73,8 +73,9 @@ private slots:
         QCOMPARE(plainText(wind.knots), knots);
         QCOMPARE(plainText(wind.metresPerSecond), metresPerSecond);
         QCOMPARE(plainText(wind.hectopascals), hectopascals);
-        checkContainsInOrder(wind.working, {QStringLiteral("= %1").arg(knots), QStringLiteral("= %1").arg(metresPerSecond),
-                                            QStringLiteral("= %1").arg(hectopascals)});
+        checkContainsInOrder(wind.working,
+                             {QStringLiteral("= %1").arg(knots), QStringLiteral("= %1").arg(metresPerSecond),
+                              QStringLiteral("= %1").arg(hectopascals)});
     }
 
     void working_data()
@@ -95,7 +96,8 @@ private slots:
         QTest::newRow("beyond the scale")
             << 140.0 << QStringList{"= de 134 à moins de 150 km/h = aucune, au-delà de l'échelle, qui s'arrête à 12.",
                                     "Terme = Inconnu, 12 dernier normalisé."};
-        QTest::newRow("the speed of sound") << 1224.0 << QStringList{"= 150 km/h ou plus = aucune", "Remarque = c'est la vitesse du son."};
+        QTest::newRow("the speed of sound")
+            << 1224.0 << QStringList{"= 150 km/h ou plus = aucune", "Remarque = c'est la vitesse du son."};
     }
     void working()
     {

@@ -103,9 +103,13 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::newRow("brown black red gold")
             << false << Colours{C::Brown, C::Black, C::Red, C::Gold}
-            << QStringList{"Résistance à 4 anneaux", "1er chiffre (marron) = 1.", "2e chiffre (noir) = 0.",
-                           "Multiplicateur (rouge) = 100.", "Tolérance (or) = 5 %.",
-                           "Valeur en ohms = (10 × 1er chiffre + 2e chiffre) × multiplicateur = (10 × 1 + 0) × 100 = 1 000."};
+            << QStringList{
+                   "Résistance à 4 anneaux",
+                   "1er chiffre (marron) = 1.",
+                   "2e chiffre (noir) = 0.",
+                   "Multiplicateur (rouge) = 100.",
+                   "Tolérance (or) = 5 %.",
+                   "Valeur en ohms = (10 × 1er chiffre + 2e chiffre) × multiplicateur = (10 × 1 + 0) × 100 = 1 000."};
         QTest::newRow("five rings, 4.7 ohms rounded")
             << true << Colours{C::Yellow, C::Violet, C::Black, C::Silver, C::Brown}
             << QStringList{"3e chiffre (noir) = 0.", "Multiplicateur (argent) = 0,01.",
@@ -333,11 +337,12 @@ private slots:
 
     void colourWorking()
     {
-        checkContainsInOrder(mixedColour(255, 128, 0).working,
-                             {"Couleur RGB (255, 128, 0)",
-                              "Numéro de la couleur = rouge + 256 × vert + 65 536 × bleu = 255 + 256 × 128 + 65 536 × 0 = 33 023.",
-                              "Valeur hexa = numéro en base 16, deux chiffres par composante = bleu 00, vert 80, rouge FF "
-                              "= 80FF, sans les zéros de tête."});
+        checkContainsInOrder(
+            mixedColour(255, 128, 0).working,
+            {"Couleur RGB (255, 128, 0)",
+             "Numéro de la couleur = rouge + 256 × vert + 65 536 × bleu = 255 + 256 × 128 + 65 536 × 0 = 33 023.",
+             "Valeur hexa = numéro en base 16, deux chiffres par composante = bleu 00, vert 80, rouge FF "
+             "= 80FF, sans les zéros de tête."});
     }
 };
 

@@ -75,12 +75,15 @@ private slots:
             << QStringList{"Reste de 12 ÷ (-18) = dividende − diviseur × quotient = 12 − (-18) × 0 = 12.",
                            "= -18 − 12 × (-1) = -6.", "= 12 − (-6) × (-2) = 0.",
                            "PGCD = dernier diviseur, le reste étant nul = -6."};
-        QTest::newRow("0 and 7: the other number") << 0.0 << 7.0 << QStringList{"PGCD = l'autre nombre, quand l'un est nul = 0 + 7 = 7."};
+        QTest::newRow("0 and 7: the other number")
+            << 0.0 << 7.0 << QStringList{"PGCD = l'autre nombre, quand l'un est nul = 0 + 7 = 7."};
         QTest::newRow("5 and 2.5 taken whole")
-            << 5.0 << 2.5 << QStringList{"Reste de 5 ÷ 2 = dividende − diviseur × quotient = 5 − 2 × 2 = 1, nombres pris entiers."};
+            << 5.0 << 2.5
+            << QStringList{"Reste de 5 ÷ 2 = dividende − diviseur × quotient = 5 − 2 × 2 = 1, nombres pris entiers."};
         QTest::newRow("0.4 taken whole divides nothing")
             << 7.0 << 0.4 << QStringList{"PGCD = aucun, le diviseur 0,4 pris entier vaut 0 : division impossible."};
-        QTest::newRow("beyond 32 bits") << 4294967296.0 << 2.0 << QStringList{"PGCD = aucun, un nombre dépasse les entiers sur 32 bits."};
+        QTest::newRow("beyond 32 bits") << 4294967296.0 << 2.0
+                                        << QStringList{"PGCD = aucun, un nombre dépasse les entiers sur 32 bits."};
     }
     void gcdWorking()
     {
@@ -112,9 +115,11 @@ private slots:
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("line");
-        QTest::newRow("2, rounded") << 2.0 << "Racine carrée = √nombre = √2 = 1,4142135623731, arrondi à 15 chiffres significatifs.";
+        QTest::newRow("2, rounded")
+            << 2.0 << "Racine carrée = √nombre = √2 = 1,4142135623731, arrondi à 15 chiffres significatifs.";
         QTest::newRow("6.25, exact") << 6.25 << "Racine carrée = √nombre = √6,25 = 2,5.";
-        QTest::newRow("negative") << -4.0 << "Racine carrée = √nombre = √(-4) = aucune, un nombre négatif n'a pas de racine carrée.";
+        QTest::newRow("negative")
+            << -4.0 << "Racine carrée = √nombre = √(-4) = aucune, un nombre négatif n'a pas de racine carrée.";
     }
     void rootWorking()
     {

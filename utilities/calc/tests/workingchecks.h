@@ -15,7 +15,8 @@ inline void checkContainsInOrder(const Working &working, const QStringList &part
     qsizetype from = 0;
     for (const QString &part : parts) {
         const qsizetype at = text.indexOf(part, from);
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" missing after position %2 of:\n%3").arg(part).arg(from).arg(text)));
+        QVERIFY2(at >= 0,
+                 qPrintable(QStringLiteral("\"%1\" missing after position %2 of:\n%3").arg(part).arg(from).arg(text)));
         from = at + part.size();
     }
 }
