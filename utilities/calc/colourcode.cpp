@@ -182,7 +182,9 @@ RingReading resistanceOf(bool fiveRings, const RingValues &rings, const OwnRing 
         ringStep(w, QStringLiteral("3e chiffre"), digit3.value ? digit3.colour : std::nullopt, plainText(d3), unset);
     ringStep(w, QStringLiteral("Multiplicateur"), rings.multiplier ? rings.multiplierColour : std::nullopt,
              multiplierText(multiplier), unset);
-    if (rings.tolerance)
+    // The tolerance a polyester capacitor reads shares the variable: only a
+    // tolerance a resistor ring gave is this resistor's.
+    if (rings.tolerance && rings.toleranceColour && resistorColour(*rings.toleranceColour).tolerance)
         ringStep(w, QStringLiteral("Tolérance"), rings.toleranceColour, toleranceText(*rings.tolerance), {});
 
     const double digits = fiveRings ? 100 * d1 + 10 * d2 + d3 : 10 * d1 + d2;

@@ -4,7 +4,6 @@
 
 #include "common/ui/fields.h"
 #include "common/ui/formrows.h"
-#include "common/core/format.h"
 #include "common/core/readers.h"
 #include "common/ui/widgets.h"
 

@@ -218,11 +218,15 @@ private slots:
                               "Tension d'isolation (gris) = 25 V.", "Chiffres accolés = 1er chiffre suivi du 2e = 47.",
                               "Valeur en µF = chiffres accolés × multiplicateur = 47 × 0,1 = 4,700 µF."});
 
-        // A tolerance the resistor read is not the polyester capacitor's.
+        // The two drawings share the tolerance: each names only one its own
+        // rings gave, the one its field shows.
         reading.rings.tolerance = 5;
         reading.rings.toleranceColour = C::Gold;
         QVERIFY(!capacitanceOf(CapacitorFamily::Polyester, reading.rings, reading.voltage)
                      .working.text().contains(QStringLiteral("Tolérance")));
+        reading.rings.tolerance = 20;
+        reading.rings.toleranceColour = C::Black;
+        QVERIFY(!resistanceOf(false, reading.rings, {}).working.text().contains(QStringLiteral("Tolérance")));
 
         RingValues none;
         checkContainsInOrder(capacitanceOf(CapacitorFamily::Polyester, none, {}).working,
