@@ -19,9 +19,10 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\
 // The digits of `radix` from `i` on, blanks among them skipped, as an
 // unsigned value; stops before a digit that would go past 32 bits. `count`
 // receives the number of digits read, `cut` whether a digit was left out for
-// that reason, `digits` (when given) the digits read.
+// that reason; `digits` and `stop` (when given) the digits read and where the
+// reading stopped.
 std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, bool &cut,
-                       QList<int> *digits = nullptr)
+                       QList<int> *digits = nullptr, qsizetype *stop = nullptr)
 {
     std::uint64_t value = 0;
     count = 0;
@@ -42,6 +43,8 @@ std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, 
         if (digits)
             digits->append(d);
     }
+    if (stop)
+        *stop = i;
     return value;
 }
 
@@ -73,17 +76,25 @@ double readRadix(const QString &text, qsizetype from, int radix, Working *workin
     int count = 0;
     bool cut = false;
     QList<int> digits;
-    const std::uint64_t value = radixRun(text, from, radix, count, cut, working ? &digits : nullptr);
+    qsizetype stop = 0;
+    const std::uint64_t value = radixRun(text, from, radix, count, cut, working ? &digits : nullptr, &stop);
     const double number = signed32(value);
     if (!working)
         return number;
+    QString note;
+    if (cut)
+        note = QStringLiteral("lecture arrêtée avant de dépasser 32 bits");
+    else if (stop < text.size())
+        note = QStringLiteral("lecture arrêtée à « %1 », qui n'est pas un chiffre de la base %2")
+                   .arg(text[stop])
+                   .arg(radix);
     QStringList terms;
     for (qsizetype i = 0; i < digits.size(); ++i)
         terms << QStringLiteral("%1 × %2").arg(digits[i]).arg(powerText(radix, int(digits.size() - 1 - i)));
     working->given(QStringLiteral("Nombre écrit en %1").arg(radixName(radix)), text.mid(from).trimmed());
     working->add(QStringLiteral("Valeur"), QStringLiteral("somme des chiffres × puissances de %1").arg(radix),
                  terms.isEmpty() ? QStringLiteral("aucun chiffre") : terms.join(QStringLiteral(" + ")),
-                 QString::number(value), cut ? QStringLiteral("lecture arrêtée avant de dépasser 32 bits") : QString());
+                 QString::number(value), note);
     if (number != double(value))
         working->add(QStringLiteral("Valeur sur 32 bits signés"), QStringLiteral("valeur − %1").arg(powerText(2, 32)),
                      QStringLiteral("%1 − 4294967296").arg(value), plainText(number));

@@ -106,6 +106,11 @@ private slots:
             << QStringList{"Nombre écrit en décimal = -1.",
                            "Complément à deux sur 32 bits = 2³² + nombre = 4294967296 − 1 = 4294967295.",
                            "4294967295 ÷ 16 = 268435455 reste 15, chiffre F.", "= FFFFFFFF."};
+        QTest::newRow("no base: 1G read up to the G")
+            << "1G" << Base::None << Base::Decimal
+            << QStringList{"Nombre écrit en hexadécimal = 1G.",
+                           "Valeur = somme des chiffres × puissances de 16 = 1 × 16⁰ = 1, lecture arrêtée à « G », qui "
+                           "n'est pas un chiffre de la base 16."};
         QTest::newRow("an empty field") << "" << Base::None << Base::Hexadecimal
                                         << QStringList{
                                                "Valeur = somme des chiffres × puissances de 16 = aucun chiffre = 0.",
