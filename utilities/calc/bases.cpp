@@ -3,7 +3,9 @@
 #include "common/core/format.h"
 #include "common/core/money.h"
 #include "common/core/readers.h"
+#include "utilities/calc/figures.h"
 
+#include <QStringList>
 #include <cstdint>
 
 namespace kalmora::utilities {
@@ -17,8 +19,10 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\
 // The digits of `radix` from `i` on, blanks among them skipped, as an
 // unsigned value; stops before a digit that would go past 32 bits. `count`
 // receives the number of digits read, `cut` whether a digit was left out for
-// that reason.
-std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, bool &cut)
+// that reason; `digits` and `stop` (when given) the digits read and where the
+// reading stopped.
+std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, bool &cut,
+                       QList<int> *digits = nullptr, qsizetype *stop = nullptr)
 {
     std::uint64_t value = 0;
     count = 0;
@@ -36,7 +40,11 @@ std::uint64_t radixRun(const QString &text, qsizetype i, int radix, int &count, 
         }
         value = next;
         ++count;
+        if (digits)
+            digits->append(d);
     }
+    if (stop)
+        *stop = i;
     return value;
 }
 
@@ -50,42 +58,126 @@ qsizetype firstNonBlank(const QString &text)
 
 double signed32(std::uint64_t value) { return double(std::int32_t(std::uint32_t(value))); }
 
-} // namespace
-
-double readInBase(const QString &text, Base base)
+QString radixName(int radix)
 {
-    const qsizetype start = firstNonBlank(text);
+    switch (radix) {
+    case 8: return QStringLiteral("octal");
+    case 10: return QStringLiteral("décimal");
+    }
+    return QStringLiteral("hexadécimal");
+}
+
+int radixOfWriting(Base base) { return base == Base::Decimal ? 10 : radixOf(base); }
+
+// The digits of `text` from `from` on read in `radix` as a signed 32-bit value,
+// with the working of the reading: each digit times its power of the radix.
+double readRadix(const QString &text, qsizetype from, int radix, Working *working)
+{
     int count = 0;
     bool cut = false;
+    QList<int> digits;
+    qsizetype stop = 0;
+    const std::uint64_t value = radixRun(text, from, radix, count, cut, working ? &digits : nullptr, &stop);
+    const double number = signed32(value);
+    if (!working)
+        return number;
+    QString note;
+    if (cut)
+        note = QStringLiteral("lecture arrêtée avant de dépasser 32 bits");
+    else if (stop < text.size())
+        note = QStringLiteral("lecture arrêtée à « %1 », qui n'est pas un chiffre de la base %2")
+                   .arg(text[stop])
+                   .arg(radix);
+    QStringList terms;
+    for (qsizetype i = 0; i < digits.size(); ++i)
+        terms << QStringLiteral("%1 × %2").arg(digits[i]).arg(powerText(radix, int(digits.size() - 1 - i)));
+    working->given(QStringLiteral("Nombre écrit en %1").arg(radixName(radix)), text.mid(from).trimmed());
+    working->add(QStringLiteral("Valeur"), QStringLiteral("somme des chiffres × puissances de %1").arg(radix),
+                 terms.isEmpty() ? QStringLiteral("aucun chiffre") : terms.join(QStringLiteral(" + ")),
+                 QString::number(value), note);
+    if (number != double(value))
+        working->add(QStringLiteral("Valeur sur 32 bits signés"), QStringLiteral("valeur − %1").arg(powerText(2, 32)),
+                     QStringLiteral("%1 − 4294967296").arg(value), plainText(number));
+    return number;
+}
+
+} // namespace
+
+double readInBase(const QString &text, Base base, Working *working)
+{
+    const qsizetype start = firstNonBlank(text);
     if (base != Base::Decimal)
-        return signed32(radixRun(text, start, radixOf(base), count, cut));
+        return readRadix(text, start, radixOf(base), working);
 
     // A pasted text may itself carry the prefix of another base.
     const QString rest = text.mid(start);
     if (rest.size() >= 2 && rest[0] == u'&') {
         const QChar kind = rest[1].toUpper();
         if (kind == u'H' || kind == u'O')
-            return signed32(radixRun(rest, 2, kind == u'H' ? 16 : 8, count, cut));
+            return readRadix(rest, 2, kind == u'H' ? 16 : 8, working);
+        if (working)
+            working->given(QStringLiteral("Nombre écrit en décimal"), QStringLiteral("0"));
         return 0.0;
     }
     QString decimal = rest;
     decimal.replace(u',', u'.');
-    return lenientRead(decimal);
+    const double number = lenientRead(decimal);
+    if (working)
+        working->given(QStringLiteral("Nombre écrit en décimal"), plainText(number));
+    return number;
 }
 
-std::optional<QString> textInBase(std::optional<double> number, Base base)
+std::optional<QString> textInBase(std::optional<double> number, Base base, Working *working)
 {
-    if (base == Base::Decimal)
-        return number ? plainText(*number) : QString();
-    if (!number)
+    const int radix = radixOfWriting(base);
+    const QString written = QStringLiteral("Écriture en %1").arg(radixName(radix));
+    if (working)
+        working->title = QStringLiteral("Conversion en %1").arg(radixName(radix));
+    const QString none = QStringLiteral("aucun nombre tapé");
+    if (base == Base::Decimal) {
+        const QString text = number ? plainText(*number) : QString();
+        if (working)
+            working->add(written, number ? QString() : none, {}, text);
+        return text;
+    }
+    if (!number) {
+        if (working)
+            working->add(written, none, {}, QStringLiteral("0"));
         return QStringLiteral("0");
+    }
     std::int32_t whole = 0;
     try {
         whole = roundToLong(*number);
     } catch (const Overflow &) {
+        if (working)
+            working->add(written, {}, {}, QStringLiteral("impossible"), QStringLiteral("le nombre dépasse 32 bits"));
         return std::nullopt;
     }
-    return QString::number(std::uint32_t(whole), radixOf(base)).toUpper();
+    if (working && double(whole) != *number)
+        working->add(QStringLiteral("Nombre entier"), {}, plainText(*number), QString::number(whole),
+                     QStringLiteral("arrondi à l'unité"));
+    std::uint32_t rest = std::uint32_t(whole);
+    if (working && whole < 0)
+        working->add(QStringLiteral("Complément à deux sur 32 bits"),
+                     QStringLiteral("%1 + nombre").arg(powerText(2, 32)),
+                     QStringLiteral("4294967296 − %1").arg(-qint64(whole)), QString::number(rest));
+    // The remainders of the successive divisions by the base are the digits,
+    // the last one first.
+    QString digits;
+    do {
+        const std::uint32_t quotient = rest / std::uint32_t(radix);
+        const std::uint32_t remainder = rest % std::uint32_t(radix);
+        const QString digit = QString::number(remainder, radix).toUpper();
+        if (working)
+            working->add(QStringLiteral("%1 ÷ %2").arg(rest).arg(radix), {}, {},
+                         QStringLiteral("%1 reste %2").arg(quotient).arg(remainder),
+                         remainder >= 10 ? QStringLiteral("chiffre ") + digit : QString());
+        digits.prepend(digit);
+        rest = quotient;
+    } while (rest != 0);
+    if (working)
+        working->add(written, QStringLiteral("les restes lus du dernier au premier"), {}, digits);
+    return digits;
 }
 
 bool keyAccepted(QChar typed, Base base)

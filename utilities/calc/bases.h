@@ -2,6 +2,8 @@
 // converter reads and writes them, and the key filter of its entry field.
 #pragma once
 
+#include "common/core/working.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -20,7 +22,9 @@ enum class Base { None, Hexadecimal, Octal, Decimal };
 // number of the text, the point or the comma as decimal mark (the comma
 // because the decimal text the converter writes uses it). An empty text, or
 // one that starts with no digit, reads as 0.
-double readInBase(const QString &text, Base base);
+// With `working`, adds how the text was read: each hexadecimal or octal digit
+// times its power of the base, and the 32-bit sign when it applies.
+double readInBase(const QString &text, Base base, Working *working = nullptr);
 
 // The text of a number in `base`, as the options write it back:
 // hexadecimal upper-case digits or octal digits without leading zeros, a
@@ -28,7 +32,10 @@ double readInBase(const QString &text, Base base);
 // of the number. A number never set gives "0" in hexadecimal and octal and
 // the empty text in decimal. No text (std::nullopt) when a number does not
 // fit in 32 bits for hexadecimal or octal.
-std::optional<QString> textInBase(std::optional<double> number, Base base);
+// With `working`, sets its title and adds how the text was written: the
+// two's complement of a negative number, the successive divisions by the
+// base whose remainders are the digits.
+std::optional<QString> textInBase(std::optional<double> number, Base base, Working *working = nullptr);
 
 // The key filter: whether a typed character may enter the field. Below the
 // digit 0 nothing passes (blank, signs, point, Backspace...); octal takes 0 to

@@ -1,4 +1,7 @@
 #include "utilities/calc/beaufort.h"
+#include "utilities/calc/figures.h"
+
+#include "common/core/format.h"
 
 #include <array>
 #include <cmath>
@@ -38,27 +41,67 @@ constexpr double kSpeedOfLight = 1079252849;    // km/h, to the nearest whole nu
 Wind windOf(double v)
 {
     Wind wind;
+    Working &w = wind.working;
+    const QString speed = plainText(v);
+    w.title = QStringLiteral("Vent de %1 km/h").arg(speed);
+    w.given(QStringLiteral("Vitesse en km/h"), speed);
+
     // 1.852 has no exact binary value: dividing the metres by the whole 1852
     // gives the quotient the nautical mile really makes (10 km/h are
     // 5,39956803455724 knots, not ...723).
     const double metres = v * 1000;
-    wind.knots = std::isfinite(metres) ? metres / 1852 : v / 1.852;
-    wind.metresPerSecond = v / 3.6;
-    wind.hectopascals = 0.013 * wind.metresPerSecond * wind.metresPerSecond;
-    bool classed = false;
+    const bool inMetres = std::isfinite(metres);
+    wind.knots = inMetres ? metres / 1852 : v / 1.852;
+    w.add(QStringLiteral("Vitesse en nœuds"),
+          inMetres ? QStringLiteral("km/h × 1 000 ÷ 1 852 mètres au mille marin") : QStringLiteral("km/h ÷ 1,852"),
+          inMetres ? QStringLiteral("%1 × 1 000 ÷ 1 852").arg(speed) : QStringLiteral("%1 ÷ 1,852").arg(speed),
+          plainText(wind.knots), significantDigitsNote(wind.knots));
+
+    const Force *band = nullptr;
     for (const Force &f : kScale)
         if (v < f.below) {
-            wind.force = f.force;
-            wind.forceName = QString::fromUtf16(f.name);
-            classed = true;
+            band = &f;
             break;
         }
-    if (!classed && v < 150)
+    QString range;
+    if (band && band->force == 0)
+        range = QStringLiteral("moins de 1 km/h");
+    else if (band)
+        range = QStringLiteral("de %1 à moins de %2 km/h").arg(plainText((band - 1)->below), plainText(band->below));
+    else
+        range = v < 150 ? QStringLiteral("de 134 à moins de 150 km/h") : QStringLiteral("150 km/h ou plus");
+    if (band) {
+        wind.force = band->force;
+        wind.forceName = QString::fromUtf16(band->name);
+    } else if (v < 150) {
         wind.forceName = QStringLiteral("Inconnu, 12 dernier normalisé.");
-    if (v == kSpeedOfSound)
+    }
+    w.add(QStringLiteral("Force Beaufort"), QStringLiteral("classe de la vitesse"), range,
+          wind.force ? QStringLiteral("%1 Beaufort").arg(*wind.force) : QStringLiteral("aucune"),
+          band ? QString() : QStringLiteral("au-delà de l'échelle, qui s'arrête à 12"));
+    if (!wind.forceName.isEmpty()) {
+        QString term = wind.forceName;
+        if (term.endsWith(u'.'))
+            term.chop(1);
+        w.given(QStringLiteral("Terme"), term);
+    }
+
+    wind.metresPerSecond = v / 3.6;
+    const QString perSecond = plainText(wind.metresPerSecond);
+    w.add(QStringLiteral("Vitesse en m/s"), QStringLiteral("km/h ÷ 3,6"), QStringLiteral("%1 ÷ 3,6").arg(speed),
+          perSecond, significantDigitsNote(wind.metresPerSecond));
+    wind.hectopascals = 0.013 * wind.metresPerSecond * wind.metresPerSecond;
+    w.add(QStringLiteral("Pression en hectopascals"), QStringLiteral("0,013 × (m/s)²"),
+          QStringLiteral("0,013 × ") + (perSecond.startsWith(u'-') ? u'(' + perSecond + u')' : perSecond) + u'²',
+          plainText(wind.hectopascals), significantDigitsNote(wind.hectopascals));
+
+    if (v == kSpeedOfSound) {
         wind.remark = QStringLiteral("C'est la vitesse du son.");
-    else if (v == kSpeedOfLight)
+        w.given(QStringLiteral("Remarque"), QStringLiteral("c'est la vitesse du son"));
+    } else if (v == kSpeedOfLight) {
         wind.remark = QStringLiteral("C'est la vitesse de la lumière.");
+        w.given(QStringLiteral("Remarque"), QStringLiteral("c'est la vitesse de la lumière"));
+    }
     return wind;
 }
 

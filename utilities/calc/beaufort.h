@@ -2,6 +2,8 @@
 // hectopascals and its force on the Beaufort scale.
 #pragma once
 
+#include "common/core/working.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,6 +16,7 @@ struct Wind {
     std::optional<int> force;        // none from 134 km/h on
     QString forceName;               // empty from 150 km/h on
     QString remark;                  // the speed of sound or of light, else empty
+    Working working;
 };
 
 Wind windOf(double kilometresPerHour);

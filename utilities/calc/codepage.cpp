@@ -1,5 +1,7 @@
 #include "utilities/calc/codepage.h"
 
+#include <QString>
+
 #include <array>
 
 namespace kalmora::utilities {
@@ -25,6 +27,27 @@ QChar codePageCharacter(int code)
     if (code >= 0x80 && code <= 0x9F)
         return QChar(kHighControls[std::size_t(code - 0x80)]);
     return QChar(char16_t(code));
+}
+
+CodePageEntry codePageEntry(int code, LookUp lookUp)
+{
+    CodePageEntry entry{code, codePageCharacter(code), {}};
+    Working &w = entry.working;
+    const QString character = QStringLiteral("« %1 »").arg(entry.character);
+    const QString note = entry.character == QChar(kUndefined) ? QStringLiteral("code que la page ne définit pas")
+                                                              : QString();
+    const QString page = QStringLiteral("page de codes Windows-1252 (8 bits)");
+    if (lookUp == LookUp::CodeOfCharacter) {
+        w.title = QStringLiteral("Code du caractère %1").arg(character);
+        w.add(QStringLiteral("Code"), QStringLiteral("rang du caractère dans la %1").arg(page), {},
+              QString::number(code), note);
+    } else {
+        w.title = QStringLiteral("Caractère du code %1").arg(code);
+        w.add(QStringLiteral("Caractère"), QStringLiteral("caractère de ce rang dans la %1").arg(page), {},
+              QString(entry.character), note);
+    }
+    w.given(QStringLiteral("Code en hexadécimal"), QString::number(code, 16).toUpper());
+    return entry;
 }
 
 } // namespace kalmora::utilities

@@ -2,6 +2,8 @@
 
 #include "common/core/format.h"
 
+#include <cmath>
+
 namespace kalmora::utilities {
 
 namespace {
@@ -97,22 +99,35 @@ ResistorRing resistorRing(RingColour colour, const ResistorTicks &t)
     return ResistorRing::None;
 }
 
-void storeResistorRing(RingColour colour, ResistorRing ring, RingValues &rings, std::optional<int> &digit3)
+void storeResistorRing(RingColour colour, ResistorRing ring, RingValues &rings, OwnRing &digit3)
 {
     const ResistorColour &c = resistorColour(colour);
     switch (ring) {
     case ResistorRing::None: break;
-    case ResistorRing::FirstDigit: rings.digit1 = c.digit; break;
-    case ResistorRing::SecondDigit: rings.digit2 = c.digit; break;
+    case ResistorRing::FirstDigit:
+        rings.digit1 = c.digit;
+        rings.digit1Colour = colour;
+        break;
+    case ResistorRing::SecondDigit:
+        rings.digit2 = c.digit;
+        rings.digit2Colour = colour;
+        break;
     case ResistorRing::ThirdRing:
         // The multiplier of four rings, the third digit of five: both kept,
         // the fourth ring of five replaces the multiplier.
-        digit3 = c.digit;
+        digit3 = {c.digit, colour};
         rings.multiplier = c.multiplier;
+        rings.multiplierColour = colour;
         break;
     case ResistorRing::FourRingTolerance:
-    case ResistorRing::FiveRingTolerance: rings.tolerance = c.tolerance; break;
-    case ResistorRing::FiveRingMultiplier: rings.multiplier = c.fiveRingMultiplier; break;
+    case ResistorRing::FiveRingTolerance:
+        rings.tolerance = c.tolerance;
+        rings.toleranceColour = colour;
+        break;
+    case ResistorRing::FiveRingMultiplier:
+        rings.multiplier = c.fiveRingMultiplier;
+        rings.multiplierColour = colour;
+        break;
     }
 }
 
@@ -133,11 +148,62 @@ std::vector<RingColour> resistorSquaresFor(int box)
     return {};
 }
 
-double resistanceOf(bool fiveRings, const RingValues &rings, std::optional<int> digit3)
+namespace {
+
+// 1 000 000 grouped, 0,01 as it stands.
+QString multiplierText(double multiplier)
 {
-    const double d1 = rings.digit1.value_or(0), d2 = rings.digit2.value_or(0);
-    const double digits = fiveRings ? 100 * d1 + 10 * d2 + digit3.value_or(0) : 10 * d1 + d2;
-    return digits * rings.multiplier.value_or(0);
+    return multiplier >= 1 ? formatNumber(multiplier, QStringLiteral("#,##0")) : plainText(multiplier);
+}
+
+// "1er chiffre (marron) = 1."; a ring never set says so.
+void ringStep(Working &w, const QString &what, std::optional<RingColour> colour, const QString &value,
+              const QString &unsetNote)
+{
+    if (colour)
+        w.given(QStringLiteral("%1 (%2)").arg(what, colourName(*colour)), value);
+    else
+        w.add(what, {}, {}, value, unsetNote);
+}
+
+} // namespace
+
+RingReading resistanceOf(bool fiveRings, const RingValues &rings, const OwnRing &digit3)
+{
+    RingReading reading;
+    Working &w = reading.working;
+    w.title = fiveRings ? QStringLiteral("Résistance à 5 anneaux") : QStringLiteral("Résistance à 4 anneaux");
+    const QString unset = QStringLiteral("anneau non choisi, compte pour 0");
+    const double d1 = rings.digit1.value_or(0), d2 = rings.digit2.value_or(0), d3 = digit3.value.value_or(0);
+    const double multiplier = rings.multiplier.value_or(0);
+    ringStep(w, QStringLiteral("1er chiffre"), rings.digit1 ? rings.digit1Colour : std::nullopt, plainText(d1), unset);
+    ringStep(w, QStringLiteral("2e chiffre"), rings.digit2 ? rings.digit2Colour : std::nullopt, plainText(d2), unset);
+    if (fiveRings)
+        ringStep(w, QStringLiteral("3e chiffre"), digit3.value ? digit3.colour : std::nullopt, plainText(d3), unset);
+    ringStep(w, QStringLiteral("Multiplicateur"), rings.multiplier ? rings.multiplierColour : std::nullopt,
+             multiplierText(multiplier), unset);
+    // The tolerance a polyester capacitor reads shares the variable: only a
+    // tolerance a resistor ring gave is this resistor's.
+    if (rings.tolerance && rings.toleranceColour && resistorColour(*rings.toleranceColour).tolerance)
+        ringStep(w, QStringLiteral("Tolérance"), rings.toleranceColour, toleranceText(*rings.tolerance), {});
+
+    const double digits = fiveRings ? 100 * d1 + 10 * d2 + d3 : 10 * d1 + d2;
+    reading.value = digits * multiplier;
+    QString shown = resistanceText(*reading.value);
+    QString note = std::trunc(*reading.value) != *reading.value ? QStringLiteral("arrondi à l'unité") : QString();
+    if (shown.isEmpty()) {
+        shown = QStringLiteral("0");
+        note += (note.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("le champ reste vide");
+    }
+    const QString figures =
+        fiveRings ? QStringLiteral("(100 × %1 + 10 × %2 + %3) × %4")
+                        .arg(plainText(d1), plainText(d2), plainText(d3), multiplierText(multiplier))
+                  : QStringLiteral("(10 × %1 + %2) × %3").arg(plainText(d1), plainText(d2), multiplierText(multiplier));
+    w.add(QStringLiteral("Valeur en ohms"),
+          fiveRings ? QStringLiteral("(100 × 1er chiffre + 10 × 2e chiffre + 3e chiffre) × multiplicateur")
+                    : QStringLiteral("(10 × 1er chiffre + 2e chiffre) × multiplicateur"),
+          figures, shown, note);
+    return reading;
 }
 
 const CapacitorColour &capacitorColour(RingColour colour)
@@ -174,24 +240,34 @@ bool capacitorRingFits(RingColour colour, CapacitorFamily family, int ring)
     return capacitorRingValue(colour, family, ring).has_value();
 }
 
-void storeCapacitorRing(RingColour colour, CapacitorFamily family, int ring, RingValues &rings,
-                        std::optional<double> &voltage)
+void storeCapacitorRing(RingColour colour, CapacitorFamily family, int ring, RingValues &rings, OwnRing &voltage)
 {
     const std::optional<double> value = capacitorRingValue(colour, family, ring);
     if (!value)
         return;
     const bool tantalum = family == CapacitorFamily::Tantalum;
     switch (ring) {
-    case 1: rings.digit1 = int(*value); break;
-    case 2: rings.digit2 = int(*value); break;
-    case 3: rings.multiplier = value; break;
-    case 4:
-        if (tantalum)
-            voltage = value;
-        else
-            rings.tolerance = value;
+    case 1:
+        rings.digit1 = int(*value);
+        rings.digit1Colour = colour;
         break;
-    case 5: voltage = value; break;
+    case 2:
+        rings.digit2 = int(*value);
+        rings.digit2Colour = colour;
+        break;
+    case 3:
+        rings.multiplier = value;
+        rings.multiplierColour = colour;
+        break;
+    case 4:
+        if (tantalum) {
+            voltage = {value, colour};
+        } else {
+            rings.tolerance = value;
+            rings.toleranceColour = colour;
+        }
+        break;
+    case 5: voltage = {value, colour}; break;
     }
 }
 
@@ -230,16 +306,52 @@ SquareChanges polyesterSquaresFor(int box)
     return {};
 }
 
-std::optional<double> capacitanceOf(const RingValues &rings)
+QString capacitanceUnit(CapacitorFamily family)
 {
-    if (!rings.digit1 && !rings.digit2)
-        return std::nullopt;
+    return family == CapacitorFamily::Tantalum ? QStringLiteral("µF") : QStringLiteral("pF");
+}
+
+RingReading capacitanceOf(CapacitorFamily family, const RingValues &rings, const OwnRing &voltage)
+{
+    RingReading reading;
+    Working &w = reading.working;
+    const bool tantalum = family == CapacitorFamily::Tantalum;
+    w.title = tantalum ? QStringLiteral("Condensateur tantale, électrolytique")
+                       : QStringLiteral("Condensateur polyester, céramique, polycarbonate");
+    const QString noDigit = QStringLiteral("anneau non choisi, n'ajoute aucun chiffre");
+    ringStep(w, QStringLiteral("1er chiffre"), rings.digit1 ? rings.digit1Colour : std::nullopt,
+             rings.digit1 ? QString::number(*rings.digit1) : QStringLiteral("aucun"), noDigit);
+    ringStep(w, QStringLiteral("2e chiffre"), rings.digit2 ? rings.digit2Colour : std::nullopt,
+             rings.digit2 ? QString::number(*rings.digit2) : QStringLiteral("aucun"), noDigit);
+    const double multiplier = rings.multiplier.value_or(0);
+    ringStep(w, QStringLiteral("Multiplicateur"), rings.multiplier ? rings.multiplierColour : std::nullopt,
+             multiplierText(multiplier), QStringLiteral("anneau non choisi, compte pour 0"));
+    // The tolerance the resistor reads shares the variable: only a tolerance
+    // a polyester ring gave is this capacitor's.
+    const bool polyesterTolerance = !tantalum && rings.tolerance && rings.toleranceColour
+                                    && static_cast<int>(*rings.toleranceColour) < 10
+                                    && capacitorColour(*rings.toleranceColour).polyesterTolerance;
+    if (polyesterTolerance)
+        ringStep(w, QStringLiteral("Tolérance"), rings.toleranceColour, toleranceText(*rings.tolerance), {});
+    if (voltage.value)
+        ringStep(w, QStringLiteral("Tension d'isolation"), voltage.colour, voltageText(*voltage.value), {});
+
+    const QString what = QStringLiteral("Valeur en %1").arg(capacitanceUnit(family));
+    if (!rings.digit1 && !rings.digit2) {
+        w.add(what, {}, {}, QStringLiteral("aucune"), QStringLiteral("aucun chiffre choisi"));
+        return reading;
+    }
     QString joined;
     if (rings.digit1)
         joined += QString::number(*rings.digit1);
     if (rings.digit2)
         joined += QString::number(*rings.digit2);
-    return joined.toDouble() * rings.multiplier.value_or(0);
+    w.add(QStringLiteral("Chiffres accolés"), QStringLiteral("1er chiffre suivi du 2e"), {}, joined);
+    reading.value = joined.toDouble() * multiplier;
+    w.add(what, QStringLiteral("chiffres accolés × multiplicateur"),
+          QStringLiteral("%1 × %2").arg(joined, multiplierText(multiplier)),
+          capacitanceText(*reading.value, capacitanceUnit(family)));
+    return reading;
 }
 
 QString toleranceText(double percent) { return plainText(percent) + QStringLiteral(" %"); }

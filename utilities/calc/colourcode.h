@@ -2,6 +2,8 @@
 // which ring a colour click sets, and the values read from the rings.
 #pragma once
 
+#include "common/core/working.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -25,6 +27,22 @@ struct RingValues {
     std::optional<int> digit1, digit2;
     std::optional<double> multiplier;
     std::optional<double> tolerance;
+    // The colour each value was read from, which the working names.
+    std::optional<RingColour> digit1Colour, digit2Colour, multiplierColour, toleranceColour;
+};
+
+// A ring that one drawing reads alone (the resistor's third digit, the
+// capacitor's working voltage), and its colour.
+struct OwnRing {
+    std::optional<double> value;
+    std::optional<RingColour> colour;
+};
+
+// A value read from the rings, none when it cannot be read, and its working:
+// each ring's colour and meaning, then the value.
+struct RingReading {
+    std::optional<double> value;
+    Working working;
 };
 
 // ---- resistors --------------------------------------------------------------
@@ -56,16 +74,17 @@ enum class ResistorRing { None, FirstDigit, SecondDigit, ThirdRing, FourRingTole
 ResistorRing resistorRing(RingColour colour, const ResistorTicks &ticks);
 
 // Stores what `colour` gives for `ring` (one that resistorRing returned):
-// a digit, the third ring's digit and multiplier, a multiplier or a tolerance.
-void storeResistorRing(RingColour colour, ResistorRing ring, RingValues &rings, std::optional<int> &digit3);
+// a digit, the third ring's digit and multiplier, a multiplier or a tolerance,
+// with the colour that gave it.
+void storeResistorRing(RingColour colour, ResistorRing ring, RingValues &rings, OwnRing &digit3);
 
 // The colours that a ring box enables when it is ticked or unticked (box 0
 // is "1er"); every other square of the palette is disabled.
 std::vector<RingColour> resistorSquaresFor(int box);
 
 // (10 d1 + d2) x multiplier for four rings, (100 d1 + 10 d2 + d3) x
-// multiplier for five; a ring never set counts as 0.
-double resistanceOf(bool fiveRings, const RingValues &rings, std::optional<int> digit3);
+// multiplier for five; a ring never set counts as 0. Always a value, in ohms.
+RingReading resistanceOf(bool fiveRings, const RingValues &rings, const OwnRing &digit3);
 
 // ---- capacitors ---------------------------------------------------------------
 
@@ -88,9 +107,9 @@ enum class CapacitorFamily { Tantalum, Polyester };
 // Whether `colour` has a value for ring `ring` (1 to 4 for tantalum, 1 to 5
 // for polyester) of the family.
 bool capacitorRingFits(RingColour colour, CapacitorFamily family, int ring);
-// Stores that value: a digit, the multiplier, the tolerance or the voltage.
-void storeCapacitorRing(RingColour colour, CapacitorFamily family, int ring, RingValues &rings,
-                        std::optional<double> &voltage);
+// Stores that value: a digit, the multiplier, the tolerance or the voltage,
+// with the colour that gave it.
+void storeCapacitorRing(RingColour colour, CapacitorFamily family, int ring, RingValues &rings, OwnRing &voltage);
 
 // The ring being set: n when the first n boxes are ticked and the later ones
 // are not, else 0.
@@ -105,8 +124,10 @@ SquareChanges tantalumSquaresFor(int box);    // box 0 is "1er", up to 3
 SquareChanges polyesterSquaresFor(int box);   // up to 4
 
 // The two digits joined as text (a digit never set adds nothing) times the
-// multiplier (0 when never set); nothing when no digit was ever set.
-std::optional<double> capacitanceOf(const RingValues &rings);
+// multiplier (0 when never set); nothing when no digit was ever set. In µF
+// for tantalum, in pF for polyester.
+RingReading capacitanceOf(CapacitorFamily family, const RingValues &rings, const OwnRing &voltage);
+QString capacitanceUnit(CapacitorFamily family);   // "µF", "pF"
 
 // ---- texts --------------------------------------------------------------------
 

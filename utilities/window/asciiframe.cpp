@@ -16,7 +16,7 @@ constexpr int kFirstCode = 33;
 constexpr int kLastCode = 255;
 }
 
-AsciiFrame::AsciiFrame(QWidget *page) : QObject(page)
+AsciiFrame::AsciiFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame3", QStringLiteral(" ASCII ou CHR$ "), 120, 2040, 5400, 2280);
     const FormRows rows{.parent = f, .firstTop = 360, .pitch = 510, .captions = {120, 3900, 480, -83},
@@ -49,14 +49,20 @@ void AsciiFrame::fillCounters()
 void AsciiFrame::list1Click()
 {
     const QListWidgetItem *item = List1->currentItem();
-    if (item && item->isSelected())
-        Text8->write(QString::number(item->data(Qt::UserRole).toInt()));
+    if (item && item->isSelected()) {
+        const CodePageEntry entry = codePageEntry(item->data(Qt::UserRole).toInt(), LookUp::CodeOfCharacter);
+        Text8->write(QString::number(entry.code));
+        m_working.publish(entry.working);
+    }
 }
 
 void AsciiFrame::list2Click()
 {
-    if (const auto code = regionalReadInteger(List2->selectedText()))
-        Text10->write(QString(codePageCharacter(*code)));
+    if (const auto code = regionalReadInteger(List2->selectedText())) {
+        const CodePageEntry entry = codePageEntry(*code, LookUp::CharacterOfCode);
+        Text10->write(QString(entry.character));
+        m_working.publish(entry.working);
+    }
 }
 
 } // namespace kalmora::utilities

@@ -2,6 +2,8 @@
 // of a code, picked in two counters.
 #pragma once
 
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QWidget;
@@ -16,7 +18,7 @@ namespace kalmora::utilities {
 class AsciiFrame : public QObject {
     Q_OBJECT
 public:
-    explicit AsciiFrame(QWidget *page);
+    AsciiFrame(CalcWindow &window, QWidget *page);
 
     // At window loading: the characters of codes 33 to 255, then their numbers.
     void fillCounters();
@@ -29,6 +31,7 @@ private:
     ListBox *List2;
     TextBox *Text8;
     TextBox *Text10;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

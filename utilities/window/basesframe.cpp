@@ -57,7 +57,8 @@ private:
 
 } // namespace
 
-BasesFrame::BasesFrame(QWidget *page) : QObject(page), m_bases(new QButtonGroup(this))
+BasesFrame::BasesFrame(CalcWindow &window, QWidget *page)
+    : QObject(page), m_bases(new QButtonGroup(this)), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame1", QStringLiteral(" Décimal et/ou hexadécimal et/ou octal "), 120, 420,
                          5400, 1500);
@@ -110,11 +111,19 @@ bool BasesFrame::eventFilter(QObject *watched, QEvent *event)
     return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace;
 }
 
-void BasesFrame::text1Change() { m_currentNumber = readInBase(Text1->text(), selectedBase()); }
+// The conversion shown in the panel no longer stands once the number changes;
+// a conversion publishes its own working after writing its text.
+void BasesFrame::text1Change()
+{
+    m_reading = {};
+    m_currentNumber = readInBase(Text1->text(), selectedBase(), &m_reading);
+    m_working.withdraw();
+}
 
 void BasesFrame::showIn(Base base)
 {
-    const std::optional<QString> text = textInBase(m_currentNumber, base);
+    Working working = m_reading;
+    const std::optional<QString> text = textInBase(m_currentNumber, base, &working);
     if (!text) {
         errorBox(QStringLiteral("Le nombre dépasse 32 bits."));
         if (QRadioButton *previous = optionOf(m_shownBase)) {
@@ -132,6 +141,7 @@ void BasesFrame::showIn(Base base)
     Text1->setValidator(nullptr);
     Text1->write(*text);
     Text1->setValidator(m_typing);
+    m_working.publish(working);
 }
 
 void BasesFrame::sSOption1Click() { showIn(Base::Hexadecimal); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "utilities/calc/bases.h"
+#include "utilities/window/controls.h"
 
 #include <QObject>
 #include <optional>
@@ -21,7 +22,7 @@ namespace kalmora::utilities {
 class BasesFrame : public QObject {
     Q_OBJECT
 public:
-    explicit BasesFrame(QWidget *page);
+    BasesFrame(CalcWindow &window, QWidget *page);
 
     void text1Change();
     void sSOption1Click();
@@ -48,7 +49,9 @@ private:
     QValidator *m_typing;   // Text1's key filter, for every way text reaches it
     // The number shown in Text1; no value until the field first changes.
     std::optional<double> m_currentNumber;
+    Working m_reading;   // how Text1's text gave that number
     Base m_shownBase = Base::None;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

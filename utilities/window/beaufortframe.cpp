@@ -20,7 +20,7 @@ QString resultText(double value) { return std::isfinite(value) ? plainText(value
 
 } // namespace
 
-BeaufortFrame::BeaufortFrame(QWidget *page) : QObject(page)
+BeaufortFrame::BeaufortFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame5", QStringLiteral(" km/h et noeuds et Beaufort et m/s et hPa "), 120, 4440,
                          5400, 2775);
@@ -57,6 +57,7 @@ void BeaufortFrame::text13Change()
     Text16->write(resultText(wind.hectopascals));
     Label17->setText(wind.remark);
     Label17->setVisible(!wind.remark.isEmpty());
+    m_working.publish(wind.working);
 }
 
 } // namespace kalmora::utilities

@@ -2,6 +2,8 @@
 // and metres per second, its Beaufort force and a pressure.
 #pragma once
 
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QWidget;
@@ -16,7 +18,7 @@ namespace kalmora::utilities {
 class BeaufortFrame : public QObject {
     Q_OBJECT
 public:
-    explicit BeaufortFrame(QWidget *page);
+    BeaufortFrame(CalcWindow &window, QWidget *page);
 
     void text13Change();
 
@@ -28,6 +30,7 @@ private:
     ClickLabel *Label13;
     ClickLabel *Label14;
     ClickLabel *Label17;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

@@ -156,31 +156,32 @@ void CapacitorFrame::squareClick(RingColour colour)
     RingValues &rings = this->rings();
     storeCapacitorRing(colour, family, ring, rings, m_ringVoltage);
     if (tantalum && ring == 4)
-        Text20->write(voltageText(m_ringVoltage.value_or(0)));
+        Text20->write(voltageText(m_ringVoltage.value.value_or(0)));
     else if (!tantalum && ring == 4)
         Text23->write(toleranceText(rings.tolerance.value_or(0)));
     else if (ring == 5)
-        Text22->write(voltageText(m_ringVoltage.value_or(0)));
+        Text22->write(voltageText(m_ringVoltage.value.value_or(0)));
 }
 
 // A value with no digit ever set shows nothing.
-void CapacitorFrame::showValue(TextBox *field, const QString &unit)
+void CapacitorFrame::showValue(TextBox *field, CapacitorFamily family)
 {
-    const std::optional<double> value = capacitanceOf(rings());
-    m_capacitorValue = value.value_or(0);
-    field->write(value ? capacitanceText(*value, unit) : QString());
+    const RingReading reading = capacitanceOf(family, rings(), m_ringVoltage);
+    m_capacitorValue = reading.value.value_or(0);
+    field->write(reading.value ? capacitanceText(*reading.value, capacitanceUnit(family)) : QString());
+    working().publish(reading.working);
 }
 
 void CapacitorFrame::text20Change()
 {
     if (Option7->isChecked())
-        showValue(Text19, QStringLiteral("µF"));
+        showValue(Text19, CapacitorFamily::Tantalum);
 }
 
 void CapacitorFrame::text22Change()
 {
     if (Option8->isChecked())
-        showValue(Text21, QStringLiteral("pF"));
+        showValue(Text21, CapacitorFamily::Polyester);
 }
 
 // The value shown ends the reading: the family must be chosen again.

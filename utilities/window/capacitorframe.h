@@ -31,7 +31,7 @@ public:
 private:
     void enableAllSquares();
     void changeSquares(const SquareChanges &changes);
-    void showValue(TextBox *field, const QString &unit);
+    void showValue(TextBox *field, CapacitorFamily family);
 
     QRadioButton *Option7;
     QRadioButton *Option8;
@@ -47,7 +47,7 @@ private:
     TextBox *Text23;
     // The working voltage and the last value (µF or pF); the digits,
     // multiplier and tolerance are shared with the resistor.
-    std::optional<double> m_ringVoltage;
+    OwnRing m_ringVoltage;
     double m_capacitorValue = 0;
 };
 

@@ -17,7 +17,7 @@ ColourRingsFrame::ColourRingsFrame(Utilites &window, QWidget *page, const Design
     : QObject(page), m_window(window),
       m_frame(utilityFrame(page, QString::fromLatin1(design.name), design.caption, design.place.x(),
                            design.place.y(), design.place.width(), design.place.height())),
-      m_choices(new QButtonGroup(this))
+      m_choices(new QButtonGroup(this)), m_working(window)
 {
     label(m_frame, QString::fromLatin1(design.introName), design.intro, 120, 240, design.introWidth, 840)
         ->setWordWrap(true);

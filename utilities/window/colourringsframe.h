@@ -6,6 +6,7 @@
 #pragma once
 
 #include "utilities/calc/colourcode.h"
+#include "utilities/window/controls.h"
 
 #include <QObject>
 #include <QRect>
@@ -62,11 +63,14 @@ protected:
 
     QGroupBox *frame() const { return m_frame; }
     RingValues &rings();
+    // The working of the value this frame read last.
+    ToolWorking &working() { return m_working; }
 
 private:
     Utilites &m_window;
     QGroupBox *m_frame;
     QButtonGroup *m_choices;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

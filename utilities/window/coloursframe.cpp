@@ -29,7 +29,7 @@ QScrollBar *colourBar(QWidget *parent, const QString &name, int top)
 
 } // namespace
 
-ColoursFrame::ColoursFrame(QWidget *page) : QObject(page)
+ColoursFrame::ColoursFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame9", QStringLiteral("Couleurs"), 1200, 960, 8775, 4560);
     // The run of blanks sends "bouton" to the second line.
@@ -70,7 +70,9 @@ void ColoursFrame::refreshColour()
     QPalette palette = txtColor->palette();
     palette.setColor(QPalette::Base, QColor(red, green, blue));
     txtColor->setPalette(palette);
-    Text27->write(colourHexText(red, green, blue));
+    const MixedColour colour = mixedColour(red, green, blue);
+    Text27->write(colour.hex);
+    m_working.publish(colour.working);
 }
 
 void ColoursFrame::hsbRedScroll() { refreshColour(); }

@@ -2,6 +2,8 @@
 // scroll bars, shown in a swatch and as a hexadecimal colour number.
 #pragma once
 
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QScrollBar;
@@ -16,7 +18,7 @@ namespace kalmora::utilities {
 class ColoursFrame : public QObject {
     Q_OBJECT
 public:
-    explicit ColoursFrame(QWidget *page);
+    ColoursFrame(CalcWindow &window, QWidget *page);
 
     // While a thumb is dragged only the swatch and the colour number follow;
     // the component's field is written when the change is complete.
@@ -38,6 +40,7 @@ private:
     TextBox *Text26;
     TextBox *txtColor;
     TextBox *Text27;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

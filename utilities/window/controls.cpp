@@ -1,5 +1,6 @@
 #include "utilities/window/controls.h"
 
+#include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
 #include "common/ui/widgets.h"
 
@@ -42,6 +43,19 @@ QStringList numbersFromTo(int first, int last)
     for (int n = first; n <= last; ++n)
         out << QString::number(n);
     return out;
+}
+
+void ToolWorking::publish(const Working &working)
+{
+    m_published = working;
+    m_window.setWorking(working);
+}
+
+void ToolWorking::withdraw()
+{
+    if (!m_published.isEmpty() && m_window.working() == m_published)
+        m_window.setWorking({});
+    m_published = {};
 }
 
 } // namespace kalmora::utilities

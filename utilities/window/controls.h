@@ -2,6 +2,8 @@
 // on the blue tabs, and the one-row list boxes used as counters.
 #pragma once
 
+#include "common/core/working.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,7 @@ class QGroupBox;
 class QWidget;
 
 namespace kalmora {
+class CalcWindow;
 class ListBox;
 }
 
@@ -30,5 +33,20 @@ ListBox *counter(QWidget *parent, const QString &name, int left, int top, int wi
 
 // The texts of the whole numbers from `first` to `last`.
 QStringList numbersFromTo(int first, int last);
+
+// One tool's working on its window's panel "Détail du calcul". The window's
+// tools share the panel: a tool publishes its working when it writes a
+// result, and withdraws it when its results no longer stand, only while the
+// panel still shows its own, never another tool's.
+class ToolWorking {
+public:
+    explicit ToolWorking(CalcWindow &window) : m_window(window) {}
+    void publish(const Working &working);
+    void withdraw();
+
+private:
+    CalcWindow &m_window;
+    Working m_published;
+};
 
 } // namespace kalmora::utilities

@@ -4,7 +4,6 @@
 
 #include "common/ui/fields.h"
 #include "common/ui/formrows.h"
-#include "common/core/format.h"
 #include "common/core/readers.h"
 #include "common/ui/widgets.h"
 
@@ -17,7 +16,7 @@ constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2099;
 }
 
-DatesFrame::DatesFrame(QWidget *page) : QObject(page)
+DatesFrame::DatesFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame10", QStringLiteral("Dates"), 5640, 420, 5415, 6795);
     label(f, "Label42", QStringLiteral("Veuillez donner la date antérieure et cliquer dans les compteurs."), 120, 300,
@@ -102,19 +101,16 @@ void DatesFrame::list4Click()
 {
     m_laterYear = List4->selectedText();
     const auto whole = [](const QString &text) { return regionalReadInteger(text).value_or(0); };
-    m_earlierDate = composedDate(whole(m_earlierYear), whole(m_earlierMonth), whole(m_earlierDay));
-    m_laterDate = composedDate(whole(m_laterYear), whole(m_laterMonth), whole(m_laterDay));
-    m_counts = dateCounts(m_earlierDate, m_laterDate);
-    const DateCounts &c = m_counts;
-    const QString grouped = QStringLiteral("#,###");
-    const QString texts[6] = {formatNumber(double(c.days), grouped),    formatNumber(double(c.months), grouped),
-                              formatNumber(double(c.years), grouped),   plainText(double(c.quarters)),
-                              formatNumber(double(c.weeks), grouped),   formatNumber(double(c.hours), grouped)};
+    m_counts = dateCounts(DatePick{whole(m_earlierYear), whole(m_earlierMonth), whole(m_earlierDay)},
+                          DatePick{whole(m_laterYear), whole(m_laterMonth), whole(m_laterDay)});
+    m_earlierDate = m_counts.earlier;
+    m_laterDate = m_counts.later;
     for (int i = 0; i < 6; ++i) {
         m_captions[i]->show();
         m_countFields[i]->show();
-        m_countFields[i]->write(texts[i]);
+        m_countFields[i]->write(m_counts.texts[std::size_t(i)]);
     }
+    m_working.publish(m_counts.working);
 }
 
 } // namespace kalmora::utilities

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "utilities/calc/datecounts.h"
+#include "utilities/window/controls.h"
 
 #include <QDate>
 #include <QObject>
@@ -23,7 +24,7 @@ namespace kalmora::utilities {
 class DatesFrame : public QObject {
     Q_OBJECT
 public:
-    explicit DatesFrame(QWidget *page);
+    DatesFrame(CalcWindow &window, QWidget *page);
 
     // At window loading: the years 1900 to 2099 into both year counters.
     void fillYears();
@@ -50,6 +51,7 @@ private:
     QString m_laterDay, m_laterMonth, m_laterYear;
     QDate m_earlierDate, m_laterDate;
     DateCounts m_counts;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

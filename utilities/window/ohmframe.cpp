@@ -18,7 +18,8 @@ namespace {
 QString resultText(std::optional<double> value) { return value ? plainText(*value) : QString(); }
 }
 
-OhmFrame::OhmFrame(QWidget *page) : QObject(page), m_quantities(new QButtonGroup(this))
+OhmFrame::OhmFrame(CalcWindow &window, QWidget *page)
+    : QObject(page), m_quantities(new QButtonGroup(this)), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame6", QStringLiteral("Tension, résistance, intensité, puissance"), 120, 420,
                          5040, 2820);
@@ -68,31 +69,42 @@ OhmFrame::OhmFrame(QWidget *page) : QObject(page), m_quantities(new QButtonGroup
     connect(options[3], &QRadioButton::clicked, this, &OhmFrame::option4Click);
 }
 
+// A value typed again: the working of a result computed from the old one no
+// longer stands.
 void OhmFrame::maskEdBox1Change()
 {
     m_typedVoltage = MaskEdBox1->amountReading();
     Text2->write(plainText(m_typedVoltage));
+    m_working.withdraw();
 }
 
 void OhmFrame::maskEdBox2Change()
 {
     m_typedResistance = MaskEdBox2->amountReading();
     Text3->write(plainText(m_typedResistance));
+    m_working.withdraw();
 }
 
 void OhmFrame::maskEdBox3Change()
 {
     m_typedCurrent = MaskEdBox3->amountReading();
     Text7->write(plainText(m_typedCurrent));
+    m_working.withdraw();
 }
 
-void OhmFrame::option1Click() { Text2->write(plainText(voltageOf(m_typedResistance, m_typedCurrent))); }
+void OhmFrame::showResult(TextBox *field, const NumberResult &result)
+{
+    field->write(resultText(result.value));
+    m_working.publish(result.working);
+}
+
+void OhmFrame::option1Click() { showResult(Text2, voltageOf(m_typedResistance, m_typedCurrent)); }
 
 // A current or a resistance of 0 divides nothing: the result stays empty.
-void OhmFrame::option2Click() { Text3->write(resultText(resistanceOf(m_typedVoltage, m_typedCurrent))); }
+void OhmFrame::option2Click() { showResult(Text3, resistanceOf(m_typedVoltage, m_typedCurrent)); }
 
-void OhmFrame::option3Click() { Text7->write(resultText(currentOf(m_typedVoltage, m_typedResistance))); }
+void OhmFrame::option3Click() { showResult(Text7, currentOf(m_typedVoltage, m_typedResistance)); }
 
-void OhmFrame::option4Click() { Text9->write(plainText(powerOf(m_typedVoltage, m_typedCurrent))); }
+void OhmFrame::option4Click() { showResult(Text9, powerOf(m_typedVoltage, m_typedCurrent)); }
 
 } // namespace kalmora::utilities

@@ -2,6 +2,9 @@
 // from the voltage, resistance and current typed.
 #pragma once
 
+#include "utilities/calc/numberfunctions.h"
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QButtonGroup;
@@ -18,7 +21,7 @@ namespace kalmora::utilities {
 class OhmFrame : public QObject {
     Q_OBJECT
 public:
-    explicit OhmFrame(QWidget *page);
+    OhmFrame(CalcWindow &window, QWidget *page);
 
     void maskEdBox1Change();
     void maskEdBox2Change();
@@ -29,6 +32,9 @@ public:
     void option4Click();
 
 private:
+    // Writes a result into its field and publishes its working.
+    void showResult(TextBox *field, const NumberResult &result);
+
     QButtonGroup *m_quantities;
     MaskEdBox *MaskEdBox1;
     MaskEdBox *MaskEdBox2;
@@ -42,6 +48,7 @@ private:
     double m_typedVoltage = 0;
     double m_typedResistance = 0;
     double m_typedCurrent = 0;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

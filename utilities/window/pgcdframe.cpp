@@ -12,7 +12,7 @@
 
 namespace kalmora::utilities {
 
-PgcdFrame::PgcdFrame(QWidget *page) : QObject(page)
+PgcdFrame::PgcdFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame2", QStringLiteral(" Fonction PGCD "), 1200, 720, 8775, 2760);
     const FormRows rows{.parent = f, .firstTop = 510, .pitch = 690, .captions = {360, 4320, 645, -165},
@@ -35,8 +35,9 @@ PgcdFrame::PgcdFrame(QWidget *page) : QObject(page)
 // A pair with no 32-bit remainder leaves the result empty.
 void PgcdFrame::label4Click()
 {
-    const auto gcd = greatestCommonDivisor(lenientRead(Text4->text()), lenientRead(Text5->text()));
-    Text6->write(gcd ? plainText(*gcd) : QString());
+    const NumberResult gcd = greatestCommonDivisor(lenientRead(Text4->text()), lenientRead(Text5->text()));
+    Text6->write(gcd.value ? plainText(*gcd.value) : QString());
+    m_working.publish(gcd.working);
 }
 
 } // namespace kalmora::utilities

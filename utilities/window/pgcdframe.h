@@ -2,6 +2,8 @@
 // computed when the instruction is clicked.
 #pragma once
 
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QWidget;
@@ -15,7 +17,7 @@ namespace kalmora::utilities {
 class PgcdFrame : public QObject {
     Q_OBJECT
 public:
-    explicit PgcdFrame(QWidget *page);
+    PgcdFrame(CalcWindow &window, QWidget *page);
 
     void label4Click();
 
@@ -23,6 +25,7 @@ private:
     TextBox *Text4;
     TextBox *Text5;
     TextBox *Text6;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

@@ -151,8 +151,10 @@ void ResistorFrame::squareClick(RingColour colour)
 void ResistorFrame::text18Change()
 {
     if (Option5->isChecked() || Option6->isChecked()) {
-        m_resistorValue = resistanceOf(Option6->isChecked(), rings(), m_ringDigit3);
+        const RingReading reading = resistanceOf(Option6->isChecked(), rings(), m_ringDigit3);
+        m_resistorValue = reading.value.value_or(0);
         Text17->write(resistanceText(m_resistorValue));
+        working().publish(reading.working);
     }
     deselect({Option5, Option6});
 }

@@ -35,7 +35,7 @@ private:
     TextBox *Text18;
     // The third ring's digit and the last resistance, in ohms; the other
     // rings are shared with the capacitors.
-    std::optional<int> m_ringDigit3;
+    OwnRing m_ringDigit3;
     double m_resistorValue = 0;
 };
 

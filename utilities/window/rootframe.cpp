@@ -11,7 +11,7 @@
 
 namespace kalmora::utilities {
 
-RootFrame::RootFrame(QWidget *page) : QObject(page)
+RootFrame::RootFrame(CalcWindow &window, QWidget *page) : QObject(page), m_working(window)
 {
     QGroupBox *f = utilityFrame(page, "SSFrame4", QStringLiteral(" Fonction racine carrée "), 1200, 3840, 8775, 2400);
     label(f, "Label9", QStringLiteral("Veuillez donner un nombre."), 360, 480, 4320, 255);
@@ -23,12 +23,18 @@ RootFrame::RootFrame(QWidget *page) : QObject(page)
 }
 
 // An empty field, a text that is no number yet and a negative number have
-// no root: the result stays empty.
+// no root: the result stays empty. Only a number has a working.
 void RootFrame::text11Change()
 {
     const auto x = regionalRead(Text11->text());
-    const auto root = x ? squareRoot(*x) : std::nullopt;
-    Text12->write(root ? plainText(*root) : QString());
+    if (!x) {
+        Text12->write(QString());
+        m_working.withdraw();
+        return;
+    }
+    const NumberResult root = squareRoot(*x);
+    Text12->write(root.value ? plainText(*root.value) : QString());
+    m_working.publish(root.working);
 }
 
 } // namespace kalmora::utilities

@@ -2,6 +2,8 @@
 // each change of the number.
 #pragma once
 
+#include "utilities/window/controls.h"
+
 #include <QObject>
 
 class QWidget;
@@ -15,13 +17,14 @@ namespace kalmora::utilities {
 class RootFrame : public QObject {
     Q_OBJECT
 public:
-    explicit RootFrame(QWidget *page);
+    RootFrame(CalcWindow &window, QWidget *page);
 
     void text11Change();
 
 private:
     TextBox *Text11;
     TextBox *Text12;
+    ToolWorking m_working;
 };
 
 } // namespace kalmora::utilities

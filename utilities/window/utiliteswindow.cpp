@@ -16,15 +16,15 @@ namespace kalmora::utilities {
 
 Utilites::Utilites(QWidget *parent)
     : CalcWindow(CalcKind::Utilites, parent),
-      m_bases(new BasesFrame(tabPage(0))),
-      m_ascii(new AsciiFrame(tabPage(0))),
-      m_beaufort(new BeaufortFrame(tabPage(0))),
-      m_dates(new DatesFrame(tabPage(0))),
+      m_bases(new BasesFrame(*this, tabPage(0))),
+      m_ascii(new AsciiFrame(*this, tabPage(0))),
+      m_beaufort(new BeaufortFrame(*this, tabPage(0))),
+      m_dates(new DatesFrame(*this, tabPage(0))),
       m_pensions(statistics::addLinkedView(tabPage(2), statistics::LinkedWorkbook::PensionsAlimentaires)),
-      m_pgcd(new PgcdFrame(tabPage(1))),
-      m_root(new RootFrame(tabPage(1))),
-      m_colours(new ColoursFrame(tabPage(3))),
-      m_ohm(new OhmFrame(tabPage(4))),
+      m_pgcd(new PgcdFrame(*this, tabPage(1))),
+      m_root(new RootFrame(*this, tabPage(1))),
+      m_colours(new ColoursFrame(*this, tabPage(3))),
+      m_ohm(new OhmFrame(*this, tabPage(4))),
       m_resistor(new ResistorFrame(*this, tabPage(4))),
       m_capacitor(new CapacitorFrame(*this, tabPage(4)))
 {

@@ -1,10 +1,12 @@
 // Whole numbers read and written in hexadecimal, octal and decimal, and the
 // keys the entry field takes in each base.
 #include "utilities/calc/bases.h"
+#include "workingchecks.h"
 
 #include <QTest>
 
 using namespace kalmora::utilities;
+using kalmora::utilities::tests::checkContainsInOrder;
 
 Q_DECLARE_METATYPE(kalmora::utilities::Base)
 
@@ -75,8 +77,56 @@ private slots:
         QFETCH(bool, set);
         QFETCH(Base, base);
         QFETCH(QString, text);
-        const auto written = textInBase(set ? std::optional<double>(number) : std::nullopt, base);
+        kalmora::Working working;
+        const auto written = textInBase(set ? std::optional<double>(number) : std::nullopt, base, &working);
         QCOMPARE(written.value_or(QStringLiteral("none")), text);
+        QCOMPARE(working.steps.last().value, written.value_or(QStringLiteral("impossible")));
+    }
+
+    // A conversion's working: the text read, digit by digit, then written
+    // by successive divisions.
+    void conversionWorking_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Base>("from");
+        QTest::addColumn<Base>("to");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("ff to octal")
+            << "ff" << Base::Hexadecimal << Base::Octal
+            << QStringList{"Conversion en octal", "Nombre écrit en hexadécimal = ff.",
+                           "Valeur = somme des chiffres × puissances de 16 = 15 × 16¹ + 15 × 16⁰ = 255.",
+                           "255 ÷ 8 = 31 reste 7.", "31 ÷ 8 = 3 reste 7.", "3 ÷ 8 = 0 reste 3.",
+                           "Écriture en octal = les restes lus du dernier au premier = 377."};
+        QTest::newRow("FFFFFFFF to decimal, signed")
+            << "FFFFFFFF" << Base::Hexadecimal << Base::Decimal
+            << QStringList{"Valeur sur 32 bits signés = valeur − 2³² = 4294967295 − 4294967296 = -1.",
+                           "Écriture en décimal = -1."};
+        QTest::newRow("-1 to hexadecimal, two's complement")
+            << "-1" << Base::Decimal << Base::Hexadecimal
+            << QStringList{"Nombre écrit en décimal = -1.",
+                           "Complément à deux sur 32 bits = 2³² + nombre = 4294967296 − 1 = 4294967295.",
+                           "4294967295 ÷ 16 = 268435455 reste 15, chiffre F.", "= FFFFFFFF."};
+        QTest::newRow("no base: 1G read up to the G")
+            << "1G" << Base::None << Base::Decimal
+            << QStringList{"Nombre écrit en hexadécimal = 1G.",
+                           "Valeur = somme des chiffres × puissances de 16 = 1 × 16⁰ = 1, lecture arrêtée à « G », qui "
+                           "n'est pas un chiffre de la base 16."};
+        QTest::newRow("an empty field") << "" << Base::None << Base::Hexadecimal
+                                        << QStringList{
+                                               "Valeur = somme des chiffres × puissances de 16 = aucun chiffre = 0.",
+                                               "0 ÷ 16 = 0 reste 0.", "= 0."};
+    }
+    void conversionWorking()
+    {
+        QFETCH(QString, text);
+        QFETCH(Base, from);
+        QFETCH(Base, to);
+        QFETCH(QStringList, parts);
+        kalmora::Working working;
+        const double number = readInBase(text, from, &working);
+        QCOMPARE(number, readInBase(text, from));
+        textInBase(number, to, &working);
+        checkContainsInOrder(working, parts);
     }
 
     // Switching bases gives back the number shown.

@@ -1,5 +1,6 @@
 // Wind speeds: knots, metres per second, hectopascals and the Beaufort force.
 #include "utilities/calc/beaufort.h"
+#include "workingchecks.h"
 
 #include "common/core/format.h"
 
@@ -7,6 +8,7 @@
 
 using namespace kalmora::utilities;
 using kalmora::plainText;
+using kalmora::utilities::tests::checkContainsInOrder;
 
 class TstBeaufort : public QObject {
     Q_OBJECT
@@ -71,6 +73,37 @@ private slots:
         QCOMPARE(plainText(wind.knots), knots);
         QCOMPARE(plainText(wind.metresPerSecond), metresPerSecond);
         QCOMPARE(plainText(wind.hectopascals), hectopascals);
+        checkContainsInOrder(wind.working,
+                             {QStringLiteral("= %1").arg(knots), QStringLiteral("= %1").arg(metresPerSecond),
+                              QStringLiteral("= %1").arg(hectopascals)});
+    }
+
+    void working_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("10 km/h")
+            << 10.0
+            << QStringList{"Vent de 10 km/h",
+                           "Vitesse en nœuds = km/h × 1 000 ÷ 1 852 mètres au mille marin = 10 × 1 000 ÷ 1 852 = "
+                           "5,39956803455724, arrondi à 15 chiffres significatifs.",
+                           "Force Beaufort = classe de la vitesse = de 6 à moins de 12 km/h = 2 Beaufort.",
+                           "Terme = Légère brise.", "Vitesse en m/s = km/h ÷ 3,6 = 10 ÷ 3,6 = 2,77777777777778",
+                           "Pression en hectopascals = 0,013 × (m/s)² = 0,013 × 2,77777777777778² = 0,100308641975309"};
+        QTest::newRow("36 km/h, exact figures")
+            << 36.0 << QStringList{"= 36 ÷ 3,6 = 10.", "= 0,013 × 10² = 1,3."};
+        QTest::newRow("below 1 km/h") << 0.5 << QStringList{"= moins de 1 km/h = 0 Beaufort.", "Terme = Calme."};
+        QTest::newRow("beyond the scale")
+            << 140.0 << QStringList{"= de 134 à moins de 150 km/h = aucune, au-delà de l'échelle, qui s'arrête à 12.",
+                                    "Terme = Inconnu, 12 dernier normalisé."};
+        QTest::newRow("the speed of sound")
+            << 1224.0 << QStringList{"= 150 km/h ou plus = aucune", "Remarque = c'est la vitesse du son."};
+    }
+    void working()
+    {
+        QFETCH(double, speed);
+        QFETCH(QStringList, parts);
+        checkContainsInOrder(windOf(speed).working, parts);
     }
 
     void remarks_data()

@@ -35,6 +35,23 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, character);
         QCOMPARE(QString(codePageCharacter(code)), character);
+        // Both look-ups end on the field's text.
+        const CodePageEntry ofCharacter = codePageEntry(code, LookUp::CodeOfCharacter);
+        QCOMPARE(ofCharacter.working.steps.first().value, QString::number(code));
+        const CodePageEntry ofCode = codePageEntry(code, LookUp::CharacterOfCode);
+        QCOMPARE(QString(ofCode.character), character);
+        QCOMPARE(ofCode.working.steps.first().value, character);
+    }
+
+    void working()
+    {
+        QCOMPARE(codePageEntry(233, LookUp::CodeOfCharacter).working.text(),
+                 QStringLiteral("Code du caractère « é »\n"
+                                "Code = rang du caractère dans la page de codes Windows-1252 (8 bits) = 233.\n"
+                                "Code en hexadécimal = E9."));
+        QVERIFY(codePageEntry(129, LookUp::CharacterOfCode)
+                    .working.text()
+                    .contains(QStringLiteral("code que la page ne définit pas")));
     }
 };
 

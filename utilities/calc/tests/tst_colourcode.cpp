@@ -2,10 +2,12 @@
 // number of the mixer.
 #include "utilities/calc/colourcode.h"
 #include "utilities/calc/colourmixer.h"
+#include "workingchecks.h"
 
 #include <QTest>
 
 using namespace kalmora::utilities;
+using kalmora::utilities::tests::checkContainsInOrder;
 
 Q_DECLARE_METATYPE(kalmora::utilities::RingColour)
 Q_DECLARE_METATYPE(kalmora::utilities::ResistorRing)
@@ -20,7 +22,7 @@ using Colours = QList<RingColour>;
 // colour clicked.
 struct ResistorReading {
     RingValues rings;
-    std::optional<int> digit3;
+    OwnRing digit3;
     QString tolerance;
 
     void read(bool fiveRings, const Colours &colours)
@@ -39,7 +41,7 @@ struct ResistorReading {
 
 struct CapacitorReading {
     RingValues rings;
-    std::optional<double> voltage;
+    OwnRing voltage;
 
     void read(CapacitorFamily family, const Colours &colours)
     {
@@ -87,8 +89,44 @@ private slots:
         QFETCH(QString, tolerance);
         ResistorReading reading;
         reading.read(fiveRings, colours);
-        QCOMPARE(resistanceText(resistanceOf(fiveRings, reading.rings, reading.digit3)), resistance);
+        const RingReading read = resistanceOf(fiveRings, reading.rings, reading.digit3);
+        QCOMPARE(resistanceText(*read.value), resistance);
         QCOMPARE(reading.tolerance, tolerance);
+        QCOMPARE(read.working.steps.last().value, resistance);
+    }
+
+    // Each ring's colour and meaning, then the value as the field shows it.
+    void resistorWorking_data()
+    {
+        QTest::addColumn<bool>("fiveRings");
+        QTest::addColumn<Colours>("colours");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("brown black red gold")
+            << false << Colours{C::Brown, C::Black, C::Red, C::Gold}
+            << QStringList{
+                   "Résistance à 4 anneaux",
+                   "1er chiffre (marron) = 1.",
+                   "2e chiffre (noir) = 0.",
+                   "Multiplicateur (rouge) = 100.",
+                   "Tolérance (or) = 5 %.",
+                   "Valeur en ohms = (10 × 1er chiffre + 2e chiffre) × multiplicateur = (10 × 1 + 0) × 100 = 1 000."};
+        QTest::newRow("five rings, 4.7 ohms rounded")
+            << true << Colours{C::Yellow, C::Violet, C::Black, C::Silver, C::Brown}
+            << QStringList{"3e chiffre (noir) = 0.", "Multiplicateur (argent) = 0,01.",
+                           "= (100 × 4 + 10 × 7 + 0) × 0,01 = 5, arrondi à l'unité."};
+        QTest::newRow("no multiplier: 0 and an empty field")
+            << false << Colours{C::Brown, C::Black}
+            << QStringList{"Multiplicateur = 0, anneau non choisi, compte pour 0.",
+                           "= (10 × 1 + 0) × 0 = 0, le champ reste vide."};
+    }
+    void resistorWorking()
+    {
+        QFETCH(bool, fiveRings);
+        QFETCH(Colours, colours);
+        QFETCH(QStringList, parts);
+        ResistorReading reading;
+        reading.read(fiveRings, colours);
+        checkContainsInOrder(resistanceOf(fiveRings, reading.rings, reading.digit3).working, parts);
     }
 
     void resistorRings_data()
@@ -157,9 +195,43 @@ private slots:
         QFETCH(QString, voltage);
         CapacitorReading reading;
         reading.read(polyester ? CapacitorFamily::Polyester : CapacitorFamily::Tantalum, colours);
-        QCOMPARE(capacitanceText(capacitanceOf(reading.rings).value_or(-1), polyester ? "pF" : "µF"), value);
+        const CapacitorFamily family = polyester ? CapacitorFamily::Polyester : CapacitorFamily::Tantalum;
+        const RingReading read = capacitanceOf(family, reading.rings, reading.voltage);
+        QCOMPARE(capacitanceText(read.value.value_or(-1), polyester ? "pF" : "µF"), value);
         QCOMPARE(reading.rings.tolerance ? toleranceText(*reading.rings.tolerance) : QString(), tolerance);
-        QCOMPARE(voltageText(reading.voltage.value_or(-1)), voltage);
+        QCOMPARE(voltageText(reading.voltage.value.value_or(-1)), voltage);
+        QCOMPARE(read.working.steps.last().value, value);
+        checkContainsInOrder(read.working, {QStringLiteral("Tension d'isolation (%1) = %2.")
+                                                .arg(colourName(colours.last()), voltage)});
+        if (!tolerance.isEmpty())
+            checkContainsInOrder(read.working, {QStringLiteral("Tolérance (%1) = %2.")
+                                                    .arg(colourName(colours[3]), tolerance)});
+    }
+
+    void capacitorWorking()
+    {
+        CapacitorReading reading;
+        reading.read(CapacitorFamily::Tantalum, {C::Yellow, C::Violet, C::White, C::Grey});
+        checkContainsInOrder(capacitanceOf(CapacitorFamily::Tantalum, reading.rings, reading.voltage).working,
+                             {"Condensateur tantale, électrolytique", "1er chiffre (jaune) = 4.",
+                              "2e chiffre (violet) = 7.", "Multiplicateur (blanc) = 0,1.",
+                              "Tension d'isolation (gris) = 25 V.", "Chiffres accolés = 1er chiffre suivi du 2e = 47.",
+                              "Valeur en µF = chiffres accolés × multiplicateur = 47 × 0,1 = 4,700 µF."});
+
+        // The two drawings share the tolerance: each names only one its own
+        // rings gave, the one its field shows.
+        reading.rings.tolerance = 5;
+        reading.rings.toleranceColour = C::Gold;
+        QVERIFY(!capacitanceOf(CapacitorFamily::Polyester, reading.rings, reading.voltage)
+                     .working.text().contains(QStringLiteral("Tolérance")));
+        reading.rings.tolerance = 20;
+        reading.rings.toleranceColour = C::Black;
+        QVERIFY(!resistanceOf(false, reading.rings, {}).working.text().contains(QStringLiteral("Tolérance")));
+
+        RingValues none;
+        checkContainsInOrder(capacitanceOf(CapacitorFamily::Polyester, none, {}).working,
+                             {"1er chiffre = aucun, anneau non choisi, n'ajoute aucun chiffre.",
+                              "Valeur en pF = aucune, aucun chiffre choisi."});
     }
 
     void capacitorRingsRefused_data()
@@ -184,9 +256,9 @@ private slots:
         const CapacitorFamily family = polyester ? CapacitorFamily::Polyester : CapacitorFamily::Tantalum;
         QVERIFY(!capacitorRingFits(colour, family, ring));
         RingValues rings;
-        std::optional<double> voltage;
+        OwnRing voltage;
         storeCapacitorRing(colour, family, ring, rings, voltage);
-        QVERIFY(!rings.digit1 && !rings.digit2 && !rings.multiplier && !rings.tolerance && !voltage);
+        QVERIFY(!rings.digit1 && !rings.digit2 && !rings.multiplier && !rings.tolerance && !voltage.value);
     }
 
     // The capacitor value joins the digits as text.
@@ -215,7 +287,7 @@ private slots:
             rings.digit2 = digit2;
         if (multiplier >= 0)
             rings.multiplier = multiplier;
-        const auto c = capacitanceOf(rings);
+        const auto c = capacitanceOf(CapacitorFamily::Tantalum, rings, {}).value;
         QCOMPARE(c ? kalmora::utilities::capacitanceText(*c, "µF").chopped(3) : QStringLiteral("(empty)"), value);
     }
 
@@ -262,7 +334,19 @@ private slots:
         QFETCH(int, green);
         QFETCH(int, blue);
         QFETCH(QString, hex);
-        QCOMPARE(colourHexText(red, green, blue), hex);
+        const MixedColour colour = mixedColour(red, green, blue);
+        QCOMPARE(colour.hex, hex);
+        QCOMPARE(colour.working.steps.last().value, hex);
+    }
+
+    void colourWorking()
+    {
+        checkContainsInOrder(
+            mixedColour(255, 128, 0).working,
+            {"Couleur RGB (255, 128, 0)",
+             "Numéro de la couleur = rouge + 256 × vert + 65 536 × bleu = 255 + 256 × 128 + 65 536 × 0 = 33 023.",
+             "Valeur hexa = numéro en base 16, deux chiffres par composante = bleu 00, vert 80, rouge FF "
+             "= 80FF, sans les zéros de tête."});
     }
 };
 

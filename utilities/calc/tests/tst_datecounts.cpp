@@ -1,9 +1,11 @@
 // The distance between two dates picked in the counters.
 #include "utilities/calc/datecounts.h"
+#include "workingchecks.h"
 
 #include <QTest>
 
 using namespace kalmora::utilities;
+using kalmora::utilities::tests::checkContainsInOrder;
 
 class TstDateCounts : public QObject {
     Q_OBJECT
@@ -59,6 +61,32 @@ private slots:
         QFETCH(QList<qint64>, counts);
         const DateCounts c = dateCounts(earlier, later);
         QCOMPARE((QList<qint64>{c.days, c.months, c.years, c.quarters, c.weeks, c.hours}), counts);
+        // Each count's step ends on its field's text, or on 0 for an empty field.
+        const QList<kalmora::Step> &steps = c.working.steps;
+        QCOMPARE(steps.size(), 8);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(steps[2 + i].value,
+                     c.texts[std::size_t(i)].isEmpty() ? QStringLiteral("0") : c.texts[std::size_t(i)]);
+    }
+
+    void working()
+    {
+        const DateCounts c = dateCounts(DatePick{1997, 2, 31}, DatePick{1997, 12, 31});
+        QCOMPARE(c.earlier, QDate(1997, 3, 3));
+        checkContainsInOrder(
+            c.working,
+            {"Écart entre deux dates",
+             "Date antérieure = jours en trop reportés sur le mois suivant = 31/2/1997 = lundi 3 mars 1997.",
+             "Date postérieure = mercredi 31 décembre 1997.",
+             "Nombre de jours = date postérieure − date antérieure = 31/12/1997 − 03/03/1997 = 303.",
+             "Nombre de mois = (12 × année + mois) postérieurs − antérieurs = (12 × 1997 + 12) − (12 × 1997 + 3) = 9, "
+             "les jours ne comptent pas.",
+             "Nombre d'années = année postérieure − année antérieure = 1997 − 1997 = 0, le champ reste vide.",
+             "Nombre de trimestres = (4 × année + trimestre) postérieurs − antérieurs = (4 × 1997 + 4) − (4 × 1997 + "
+             "1) = 3.",
+             "Nombre de semaines = (lundi de la semaine postérieure − lundi de la semaine antérieure) ÷ 7 = "
+             "(29/12/1997 − 03/03/1997) ÷ 7 = 301 ÷ 7 = 43, les semaines commencent le lundi.",
+             "Nombre d'heures = 24 × nombre de jours = 24 × 303 = 7 272."});
     }
 };
 

@@ -3,15 +3,26 @@
 #include "utilities/calc/ohmslaw.h"
 
 #include "common/core/format.h"
+#include "workingchecks.h"
 
 #include <QTest>
 
 using namespace kalmora::utilities;
 using kalmora::plainText;
+using kalmora::utilities::tests::checkContainsInOrder;
 
 namespace {
+
 QString shown(std::optional<double> value) { return value ? plainText(*value) : QStringLiteral("(empty)"); }
+
+// The working ends on the value the field shows, or says there is none.
+void checkWorkingEnds(const NumberResult &result, const QString &none)
+{
+    QVERIFY(!result.working.isEmpty());
+    QCOMPARE(result.working.steps.last().value, result.value ? plainText(*result.value) : none);
 }
+
+} // namespace
 
 class TstNumberFunctions : public QObject {
     Q_OBJECT
@@ -42,7 +53,44 @@ private slots:
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(QString, result);
-        QCOMPARE(shown(greatestCommonDivisor(a, b)), result);
+        const NumberResult gcd = greatestCommonDivisor(a, b);
+        QCOMPARE(shown(gcd.value), result);
+        checkWorkingEnds(gcd, QStringLiteral("aucun"));
+    }
+
+    // Each division of Euclid's algorithm, with the whole numbers it takes.
+    void gcdWorking_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("12 and 18: three remainders")
+            << 12.0 << 18.0
+            << QStringList{"PGCD de 12 et 18", "Reste de 12 ÷ 18 = dividende − diviseur × quotient = 12 − 18 × 0 = 12.",
+                           "Reste de 18 ÷ 12 = dividende − diviseur × quotient = 18 − 12 × 1 = 6.",
+                           "Reste de 12 ÷ 6 = dividende − diviseur × quotient = 12 − 6 × 2 = 0.",
+                           "PGCD = dernier diviseur, le reste étant nul = 6."};
+        QTest::newRow("a negative divisor in brackets")
+            << 12.0 << -18.0
+            << QStringList{"Reste de 12 ÷ (-18) = dividende − diviseur × quotient = 12 − (-18) × 0 = 12.",
+                           "= -18 − 12 × (-1) = -6.", "= 12 − (-6) × (-2) = 0.",
+                           "PGCD = dernier diviseur, le reste étant nul = -6."};
+        QTest::newRow("0 and 7: the other number")
+            << 0.0 << 7.0 << QStringList{"PGCD = l'autre nombre, quand l'un est nul = 0 + 7 = 7."};
+        QTest::newRow("5 and 2.5 taken whole")
+            << 5.0 << 2.5
+            << QStringList{"Reste de 5 ÷ 2 = dividende − diviseur × quotient = 5 − 2 × 2 = 1, nombres pris entiers."};
+        QTest::newRow("0.4 taken whole divides nothing")
+            << 7.0 << 0.4 << QStringList{"PGCD = aucun, le diviseur 0,4 pris entier vaut 0 : division impossible."};
+        QTest::newRow("beyond 32 bits") << 4294967296.0 << 2.0
+                                        << QStringList{"PGCD = aucun, un nombre dépasse les entiers sur 32 bits."};
+    }
+    void gcdWorking()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QStringList, parts);
+        checkContainsInOrder(greatestCommonDivisor(a, b).working, parts);
     }
 
     void root_data()
@@ -58,7 +106,26 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(QString, result);
-        QCOMPARE(shown(squareRoot(x)), result);
+        const NumberResult root = squareRoot(x);
+        QCOMPARE(shown(root.value), result);
+        checkWorkingEnds(root, QStringLiteral("aucune"));
+    }
+
+    void rootWorking_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("2, rounded")
+            << 2.0 << "Racine carrée = √nombre = √2 = 1,4142135623731, arrondi à 15 chiffres significatifs.";
+        QTest::newRow("6.25, exact") << 6.25 << "Racine carrée = √nombre = √6,25 = 2,5.";
+        QTest::newRow("negative")
+            << -4.0 << "Racine carrée = √nombre = √(-4) = aucune, un nombre négatif n'a pas de racine carrée.";
+    }
+    void rootWorking()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, line);
+        checkContainsInOrder(squareRoot(x).working, {line});
     }
 
     void ohm_data()
@@ -86,10 +153,25 @@ private slots:
         QFETCH(QString, computedResistance);
         QFETCH(QString, computedCurrent);
         QFETCH(QString, power);
-        QCOMPARE(plainText(voltageOf(resistance, current)), computedVoltage);
-        QCOMPARE(shown(resistanceOf(voltage, current)), computedResistance);
-        QCOMPARE(shown(currentOf(voltage, resistance)), computedCurrent);
-        QCOMPARE(plainText(powerOf(voltage, current)), power);
+        const NumberResult results[4] = {voltageOf(resistance, current), resistanceOf(voltage, current),
+                                         currentOf(voltage, resistance), powerOf(voltage, current)};
+        QCOMPARE(shown(results[0].value), computedVoltage);
+        QCOMPARE(shown(results[1].value), computedResistance);
+        QCOMPARE(shown(results[2].value), computedCurrent);
+        QCOMPARE(shown(results[3].value), power);
+        for (const NumberResult &result : results)
+            checkWorkingEnds(result, QStringLiteral("aucune"));
+    }
+
+    void ohmWorking()
+    {
+        checkContainsInOrder(resistanceOf(230, 2).working,
+                             {"Loi d'Ohm : calcul de la résistance", "Tension tapée en volts = 230.",
+                              "Intensité tapée en ampères = 2.",
+                              "Résistance en ohms = tension ÷ intensité = 230 ÷ 2 = 115."});
+        checkContainsInOrder(currentOf(230, 0).working,
+                             {"Intensité en ampères = tension ÷ résistance = 230 ÷ 0 = aucune, division par zéro."});
+        checkContainsInOrder(powerOf(230, 2).working, {"Puissance en watts = tension × intensité = 230 × 2 = 460."});
     }
 };
 
