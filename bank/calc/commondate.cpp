@@ -24,7 +24,7 @@ BillAtCommonDate billAtCommonDate(const Bill &bill, double ratePercent, int numb
           QStringLiteral("Montant %1 taux × (jours × montant) ÷ 36 000").arg(sign),
           QStringLiteral("%1 %2 %3 × (%4 × %1) ÷ 36 000")
               .arg(amount, sign, operand(numberText(ratePercent)), operand(numberText(bill.days))),
-          formatMoney(value), kRoundedToCentime);
+          formatMoney(value), centimeNote(value));
     w.add((side == Side::Before ? QStringLiteral("Intérêt de l'effet %1") : QStringLiteral("Escompte de l'effet %1"))
               .arg(number),
           QStringLiteral("Valeur − montant"), QStringLiteral("%1 − %2").arg(formatMoney(value), operand(amount)),

@@ -83,7 +83,7 @@ DraftValue draftValue(Money credit, double ratePercent, double draftCount, doubl
     w.add(what, formula,
           QStringLiteral("%1 × %2 ÷ %3")
               .arg(numberText(result.rateFactor), operand(amount), operand(numberText(result.draftDenominator))),
-          formatMoney(*result.value), kRoundedToCentime);
+          formatMoney(*result.value), centimeNote(*result.value));
     return result;
 }
 

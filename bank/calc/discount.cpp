@@ -32,7 +32,7 @@ Discount discountBill(Money nominal, double days, double ratePercent)
     w.given(QStringLiteral("Taux d'escompte"), rateText(ratePercent));
     w.add(QStringLiteral("Valeur après escompte"), QStringLiteral("Nominal − taux × (jours × nominal) ÷ 36 000"),
           QStringLiteral("%1 − %2 × (%3 × %1) ÷ 36 000").arg(n, numberText(ratePercent), operand(numberText(days))),
-          formatMoney(after), kRoundedToCentime);
+          formatMoney(after), centimeNote(after));
     w.add(QStringLiteral("Montant de l'escompte"), QStringLiteral("Nominal − valeur après escompte"),
           QStringLiteral("%1 − %2").arg(n, operand(formatMoney(after))), formatMoney(result.discountAmount));
     return result;
@@ -45,7 +45,7 @@ Money commissionVat(Money commissions, Working *working)
         working->add(QStringLiteral("Montant de TVA"),
                      QStringLiteral("Commissions × %1 %").arg(numberText(kCommissionVatFactor * 100)),
                      QStringLiteral("%1 × %2").arg(operand(formatMoney(commissions)), numberText(kCommissionVatFactor)),
-                     formatMoney(vat), kRoundedToCentime);
+                     formatMoney(vat), centimeNote(vat));
     return vat;
 }
 

@@ -58,7 +58,7 @@ EquivalentBill equivalentBill(Money nominal, double days, std::optional<double> 
         return result;
     }
     result.newNominalValue = newValue;
-    w.add(what, formula, figures, formatMoney(newValue), kRoundedToCentime);
+    w.add(what, formula, figures, formatMoney(newValue), centimeNote(newValue));
     return result;
 }
 

@@ -18,9 +18,9 @@ VatSplit splitInclusiveAmount(Money inclTax, double ratePercent)
     w.given(QStringLiteral("Montant TTC"), incl);
     w.given(QStringLiteral("Taux de TVA"), formatNumber(ratePercent, QStringLiteral("0.00")) + QStringLiteral(" %"));
     w.add(QStringLiteral("Montant HT"), QStringLiteral("Montant TTC × 100 ÷ (100 + taux)"),
-          QStringLiteral("%1 × 100 ÷ %2").arg(incl, base), formatMoney(split.exclTax), kRoundedToCentime);
+          QStringLiteral("%1 × 100 ÷ %2").arg(incl, base), formatMoney(split.exclTax), centimeNote(split.exclTax));
     w.add(QStringLiteral("TVA"), QStringLiteral("Montant TTC × taux ÷ (100 + taux)"),
-          QStringLiteral("%1 × %2 ÷ %3").arg(incl, rate, base), formatMoney(split.vat), kRoundedToCentime);
+          QStringLiteral("%1 × %2 ÷ %3").arg(incl, rate, base), formatMoney(split.vat), centimeNote(split.vat));
     return split;
 }
 

@@ -1,5 +1,7 @@
 #include "common/core/working.h"
 
+#include "common/core/format.h"
+
 namespace kalmora {
 
 Step &Working::add(const QString &what, const QString &formula, const QString &figures, const QString &value,
@@ -26,5 +28,16 @@ QString Working::text() const
     }
     return text;
 }
+
+QString heldMoney(Money m) { return formatMoney(m, QStringLiteral("#,##0.00## F")); }
+
+QString centimeNote(Money m)
+{
+    if (m.raw() % 100 == 0)
+        return {};
+    return QStringLiteral("%1 (%2 gardés)").arg(kRoundedToCentime, heldMoney(m));
+}
+
+QString factorText(double x) { return plainText(roundHalfEven(x, 6)); }
 
 } // namespace kalmora

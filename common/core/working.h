@@ -5,6 +5,8 @@
 // the figure shown.
 #pragma once
 
+#include "common/core/money.h"
+
 #include <QList>
 #include <QString>
 
@@ -40,7 +42,17 @@ struct Working {
     friend bool operator==(const Working &, const Working &) = default;
 };
 
-// The usual notes.
 inline const QString kRoundedToCentime = QStringLiteral("arrondi au centime");
+
+// How a step writes its figures. The calculations keep money to the
+// ten-thousandth of a franc and the fields show it to the centime: the
+// figures give an amount as it is kept, "1 422,2222 F", or "2 000,00 F" when
+// the centimes say it all, so that they make the step's value.
+QString heldMoney(Money m);
+// "arrondi au centime (1 422,2222 F gardés)" when a field showing the amount
+// to the centime does not show all of it; empty otherwise.
+QString centimeNote(Money m);
+// A factor of a formula (a rate, 1 + i, a divisor), to six decimals at most.
+QString factorText(double x);
 
 } // namespace kalmora

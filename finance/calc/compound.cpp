@@ -48,10 +48,11 @@ CompoundCapital acquiredValue(Money initialCapital, double ratePercent, double y
     result.capital = Money::fromNumber(exact);
     w.add(QStringLiteral("Valeur acquise"), QStringLiteral("capital initial × coefficient"),
           QStringLiteral("%1 × %2").arg(money(initialCapital), factor(factorValue)), money(result.capital),
-          figures::centimeNote(exact));
+          centimeNote(Money::fromNumber(exact)));
     result.interest = result.capital - initialCapital;
     w.add(QStringLiteral("Intérêt capitalisé"), QStringLiteral("valeur acquise − capital initial"),
-          QStringLiteral("%1 − %2").arg(money(result.capital), money(initialCapital)), money(result.interest));
+          QStringLiteral("%1 − %2").arg(heldMoney(result.capital), heldMoney(initialCapital)), money(result.interest),
+          centimeNote(result.interest));
     return result;
 }
 
@@ -67,10 +68,11 @@ CompoundCapital initialCapitalFor(Money finalCapital, double ratePercent, double
     result.capital = Money::fromNumber(exact);
     w.add(QStringLiteral("Capital initial"), QStringLiteral("capital final ÷ coefficient"),
           QStringLiteral("%1 ÷ %2").arg(money(finalCapital), factor(factorValue)), money(result.capital),
-          figures::centimeNote(exact));
+          centimeNote(Money::fromNumber(exact)));
     result.interest = finalCapital - result.capital;
     w.add(QStringLiteral("Intérêt futur"), QStringLiteral("capital final − capital initial"),
-          QStringLiteral("%1 − %2").arg(money(finalCapital), money(result.capital)), money(result.interest));
+          QStringLiteral("%1 − %2").arg(heldMoney(finalCapital), heldMoney(result.capital)), money(result.interest),
+          centimeNote(result.interest));
     return result;
 }
 
@@ -181,7 +183,7 @@ Worked<std::optional<Money>> annuityCapital(Money payment, double ratePercent, d
     const double exact = growth * base;
     result.value = Money::fromNumber(exact);
     w.add(what, formula, QStringLiteral("%1 × %2").arg(factor(growth), factor(base)), money(*result.value),
-          figures::centimeNote(exact));
+          centimeNote(Money::fromNumber(exact)));
     return result;
 }
 
@@ -206,7 +208,7 @@ Worked<std::optional<Money>> growthCapital(Money initialCapital, double periods)
     result.value = Money::fromNumber(exact);
     w.add(what, QStringLiteral("coefficient × capital initial"),
           QStringLiteral("%1 × %2").arg(factor(growth), money(initialCapital)), money(*result.value),
-          figures::centimeNote(exact));
+          centimeNote(Money::fromNumber(exact)));
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "finance/calc/depreciation.h"
 
-#include "finance/calc/heldmoney.h"
+#include "common/core/working.h"
 
 #include "common/core/format.h"
 

@@ -1,7 +1,7 @@
 #include "finance/calc/loan.h"
 
 #include "finance/calc/entrydate.h"
-#include "finance/calc/heldmoney.h"
+#include "common/core/working.h"
 
 #include "common/core/format.h"
 

@@ -22,7 +22,7 @@ Worked<Money> interestOf(Money capital, double ratePercent, double days, const Q
     Worked<Money> result{Money::fromNumber(exact), {}};
     result.working.add(what, kInterestFormula,
                        QStringLiteral("%1 × %2 × %3 ÷ 36 000").arg(money(capital), plainText(ratePercent), plainText(days)),
-                       money(result.value), figures::centimeNote(exact));
+                       money(result.value), centimeNote(Money::fromNumber(exact)));
     return result;
 }
 
@@ -63,7 +63,7 @@ Worked<std::optional<Money>> capitalPlaced(Money interest, double ratePercent, d
     }
     const double exact = (interest * 36000).toNumber() / divisor;
     result.value = Money::fromNumber(exact);
-    w.add(what, formula, substituted, money(*result.value), figures::centimeNote(exact));
+    w.add(what, formula, substituted, money(*result.value), centimeNote(Money::fromNumber(exact)));
     return result;
 }
 
@@ -93,7 +93,7 @@ Worked<std::optional<Money>> capitalToPlace(Money estimatedValue, double ratePer
     }
     const double exact = (estimatedValue.toNumber() * q) / s;
     result.value = Money::fromNumber(exact);
-    w.add(what, formula, substituted, money(*result.value), figures::centimeNote(exact));
+    w.add(what, formula, substituted, money(*result.value), centimeNote(Money::fromNumber(exact)));
     return result;
 }
 

@@ -23,7 +23,7 @@ inline QString money(Money m) { return formatMoney(m, QStringLiteral("#,##0.00 F
 inline QString rate(double percent) { return formatNumber(percent, QStringLiteral("0.00")) + QStringLiteral(" %"); }
 // A factor or a sum in the middle of a calculation: the calculation keeps
 // every decimal, the working shows six at most.
-inline QString factor(double x) { return plainText(std::round(x * 1e6) / 1e6 + 0.0); }
+inline QString factor(double x) { return factorText(x); }
 
 // Whether showing `x` with `decimals` decimals rounds it: 125 shown as
 // 125,00 F is exact, 16 288,9463 is not.
@@ -32,9 +32,6 @@ inline bool roundedAt(double x, int decimals)
     const double scaled = x * std::pow(10.0, decimals);
     return std::abs(scaled - std::round(scaled)) > 1e-6;
 }
-
-// "arrondi au centime" when the amount had more decimals than the centime.
-inline QString centimeNote(double exact) { return roundedAt(exact, 2) ? kRoundedToCentime : QString(); }
 
 // A whole number shown by a pattern without decimals ("##", "##,###") gives
 // the empty text for 0; the working says 0.

@@ -46,8 +46,9 @@ bool isDecimalNumber(const QString &text)
 }
 
 // What "\n" stands for, and whether "\t" may be written: the clipboard holds
-// bare line feeds and tabs, message prompts carriage return plus line feed.
-enum class Escapes { Prompt, Clipboard };
+// bare line feeds and tabs, the panel "Détail du calcul" bare line feeds,
+// message prompts carriage return plus line feed.
+enum class Escapes { Prompt, Clipboard, Panel };
 
 QString firstWord(const QString &line)
 {
@@ -90,7 +91,7 @@ bool tokenize(const QString &line, Escapes escapes, QVector<Argument> &out, QStr
                 if (e == u'"' || e == u'\\')
                     arg.text += e;
                 else if (e == u'n')
-                    arg.text += escapes == Escapes::Clipboard ? QStringLiteral("\n") : QStringLiteral("\r\n");
+                    arg.text += escapes == Escapes::Prompt ? QStringLiteral("\r\n") : QStringLiteral("\n");
                 else if (e == u't' && escapes == Escapes::Clipboard)
                     arg.text += u'\t';
                 else {
@@ -196,7 +197,10 @@ ScenarioFile parseScenarioText(const QString &path, const QString &text)
             continue;
         QVector<Argument> tokens;
         QString error;
-        const Escapes escapes = firstWord(trimmed) == u"expect-clipboard" ? Escapes::Clipboard : Escapes::Prompt;
+        const QString verb = firstWord(trimmed);
+        const Escapes escapes = verb == u"expect-clipboard" ? Escapes::Clipboard
+                                : verb == u"expect-detail"  ? Escapes::Panel
+                                                            : Escapes::Prompt;
         if (!tokenize(trimmed, escapes, tokens, error))
             return fail(i + 1, error);
         Command command;

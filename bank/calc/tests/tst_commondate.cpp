@@ -79,7 +79,7 @@ private slots:
         for (const char *line :
              {"Taux réel d'escompte = 12,00 %.",
               "Valeur de l'effet 1 à l'échéance commune = Montant + taux × (jours × montant) ÷ 36 000 = "
-              "1 000,00 F + 12 × (30 × 1 000,00 F) ÷ 36 000 = 1 010,00 F, arrondi au centime.",
+              "1 000,00 F + 12 × (30 × 1 000,00 F) ÷ 36 000 = 1 010,00 F.",
               "Intérêt de l'effet 1 = Valeur − montant = 1 010,00 F − 1 000,00 F = 10,00 F.",
               "Valeur de l'effet 4 à l'échéance commune = Montant − taux × (jours × montant) ÷ 36 000 = "
               "500,00 F − 12 × (45 × 500,00 F) ÷ 36 000 = 492,50 F",

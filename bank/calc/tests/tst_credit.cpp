@@ -51,7 +51,7 @@ private slots:
         const kalmora::Step &last = result.working.steps.last();
         QCOMPARE(last.what, QStringLiteral("Valeur d'une traite"));
         QCOMPARE(last.value, result.value ? kalmora::formatMoney(*result.value) : QString());
-        QVERIFY(result.value ? last.note == kalmora::kRoundedToCentime : last.note.startsWith(QStringLiteral("pas de valeur")));
+        QVERIFY(result.value ? last.note == kalmora::centimeNote(*result.value) : last.note.startsWith(QStringLiteral("pas de valeur")));
     }
 
     void workingText_data()
@@ -65,7 +65,7 @@ private slots:
                "Somme des mois à courir = Mois à courir de chaque traite, ajoutés = 1 + 2 + 3 = 6.\n"
                "Dénominateur = Facteur × nombre de traites − somme des mois = 100 × 3 − 6 = 294.\n"
                "Valeur d'une traite = Facteur × crédit ÷ dénominateur = 100 × 10 000,00 F ÷ 294 = 3 401,36 F, "
-               "arrondi au centime.";
+               "arrondi au centime (3 401,3605 F gardés).";
         QTest::newRow("36 drafts from the second month: the months shortened")
             << 36.0 << 2.0 << "= 2 + 3 + … + 37 = 702.";
         QTest::newRow("2,5 drafts count the months of two") << 2.5 << 1.0 << "= 1 + 2 = 3.";

@@ -134,10 +134,10 @@ private slots:
         for (const char *line :
              {"Taux réel de l'escompte d'un effet\n",
               "Valeur après escompte = Nominal − taux × (jours × nominal) ÷ 36 000 = 10 000,00 F − 12 × (90 × "
-              "10 000,00 F) ÷ 36 000 = 9 700,00 F, arrondi au centime.",
+              "10 000,00 F) ÷ 36 000 = 9 700,00 F.",
               "Montant de l'escompte = Nominal − valeur après escompte = 10 000,00 F − 9 700,00 F = 300,00 F.",
               "Montant brut = Nominal − escompte = 10 000,00 F − 300,00 F = 9 700,00 F.",
-              "Montant de TVA = Commissions × 20,6 % = 50,00 F × 0,206 = 10,30 F, arrondi au centime.",
+              "Montant de TVA = Commissions × 20,6 % = 50,00 F × 0,206 = 10,30 F.",
               "= 100,00 F − (-25,00 F) = 125,00 F."})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
     }

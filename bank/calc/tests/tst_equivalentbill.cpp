@@ -67,7 +67,7 @@ private slots:
                                  "360,30 F = 9 639,70 F.",
                                  "Facteur de la nouvelle échéance = 36 000 ÷ jours de la nouvelle échéance = "
                                  "36 000 ÷ 120 = 300.",
-                                 "= 9 639,70 F × 300 ÷ (300 − 14,412) = 10 126,16 F, arrondi au centime."})
+                                 "= 9 639,70 F × 300 ÷ (300 − 14,412) = 10 126,16 F, arrondi au centime (10 126,1608 F gardés)."})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
     }
 

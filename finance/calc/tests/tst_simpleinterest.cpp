@@ -78,7 +78,7 @@ private slots:
         const kalmora::Step &step = found.working.steps.last();
         QCOMPARE(step.figures, figures);
         QCOMPARE(step.value, found.value ? shown(*found.value) : QString());
-        QCOMPARE(step.note == kalmora::kRoundedToCentime, rounded);
+        QCOMPARE(step.note.startsWith(kalmora::kRoundedToCentime), rounded);
         QCOMPARE(step.note.startsWith(kNoResult), !found.value);
     }
 
