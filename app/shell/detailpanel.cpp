@@ -96,21 +96,28 @@ void DetailPanel::f6Press()
     txtDetail->setFocus(Qt::OtherFocusReason);
 }
 
-void DetailPanel::restoreState(QMainWindow &mainWindow)
+bool DetailPanel::wasShown() { return QSettings().value(kShownKey, false).toBool(); }
+
+void DetailPanel::place(QMainWindow &mainWindow)
 {
-    QSettings settings;
-    const int area = settings.value(kAreaKey, int(Qt::RightDockWidgetArea)).toInt();
+    const int area = QSettings().value(kAreaKey, int(Qt::RightDockWidgetArea)).toInt();
     const Qt::DockWidgetArea side =
         area == Qt::LeftDockWidgetArea || area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea
             ? Qt::DockWidgetArea(area)
             : Qt::RightDockWidgetArea;
     mainWindow.addDockWidget(side, this);
-    setVisible(settings.value(kShownKey, false).toBool());
-    const QSize size = settings.value(kSizeKey).toSize();
-    if (size.isValid() && !isHidden()) {
-        const bool across = side == Qt::TopDockWidgetArea || side == Qt::BottomDockWidgetArea;
-        mainWindow.resizeDocks({this}, {across ? size.height() : size.width()}, across ? Qt::Vertical : Qt::Horizontal);
-    }
+    hide();
+}
+
+void DetailPanel::showAtSavedSize(QMainWindow &mainWindow)
+{
+    show();
+    const QSize size = QSettings().value(kSizeKey).toSize();
+    if (!size.isValid())
+        return;
+    const Qt::DockWidgetArea side = mainWindow.dockWidgetArea(this);
+    const bool across = side == Qt::TopDockWidgetArea || side == Qt::BottomDockWidgetArea;
+    mainWindow.resizeDocks({this}, {across ? size.height() : size.width()}, across ? Qt::Vertical : Qt::Horizontal);
 }
 
 void DetailPanel::saveState(const QMainWindow &mainWindow) const

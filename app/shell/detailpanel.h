@@ -25,8 +25,12 @@ public:
     QString text() const;
 
     // The panel's state (shown, side, size) as the last run left it, and
-    // saved for the next one, beside the zoom in QSettings.
-    void restoreState(QMainWindow &mainWindow);
+    // saved for the next one, beside the zoom in QSettings: whether it
+    // showed, then on which side of the main window it docks (hidden), then
+    // shown at the size it had.
+    static bool wasShown();
+    void place(QMainWindow &mainWindow);
+    void showAtSavedSize(QMainWindow &mainWindow);
     void saveState(const QMainWindow &mainWindow) const;
 
     void cmdCopierClick();

@@ -34,7 +34,7 @@ const QString kCloseHintText =
 
 Kalmora::Kalmora(QWidget *parent)
     : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_statusBar(new StatusBar(this)),
-      m_windows(new CalcWindows(m_mdi)), m_detail(new DetailPanel(this))
+      m_windows(new CalcWindows(m_mdi))
 {
     setObjectName(QStringLiteral("Kalmora"));
     setWindowTitle(kProgramName);
@@ -46,7 +46,6 @@ Kalmora::Kalmora(QWidget *parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    addDockWidget(Qt::RightDockWidgetArea, m_detail);
     setStatusBar(m_statusBar);
     buildMenus();
     keepRoomForWindowButtons();
@@ -60,7 +59,8 @@ Kalmora::Kalmora(QWidget *parent)
 
 Kalmora::~Kalmora()
 {
-    m_detail->saveState(*this);
+    if (m_detail)
+        m_detail->saveState(*this);
     // The QMdiArea closes its sub-windows while this window is half
     // destroyed: nothing of theirs may reach it any more.
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -101,12 +101,12 @@ void Kalmora::buildMenus()
     item(info, "MnuAide", QStringLiteral("Aide"), &showHelpBox);
     item(info, "MnuAfas", QStringLiteral("AFAS"), &showAfasBox);
     item(info, "MnuRush", QStringLiteral("RUSh"), &showRushBox);
-    // The QDockWidget's own toggle action: checked while the panel shows.
-    QAction *detail = m_detail->toggleViewAction();
-    detail->setObjectName(QStringLiteral("mnuDetail"));
-    detail->setShortcut(QKeySequence(Qt::Key_F1));
-    info->addAction(detail);
-    connect(detail, &QAction::triggered, this, [this] { m_detail->saveState(*this); });
+    // Checked while the panel shows, its own close button included.
+    m_detailAction = info->addAction(QStringLiteral("Détail du calcul"));
+    m_detailAction->setObjectName(QStringLiteral("mnuDetail"));
+    m_detailAction->setCheckable(true);
+    m_detailAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(m_detailAction, &QAction::triggered, this, &Kalmora::mnuDetailClick);
 }
 
 // The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 and
@@ -124,7 +124,10 @@ void Kalmora::addWindowKeys()
     key(QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { m_mdi->activateNextSubWindow(); });
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [this] { m_mdi->activatePreviousSubWindow(); });
     key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { shiftF10Press(); });
-    key(QKeySequence(Qt::Key_F6), [this] { m_detail->f6Press(); });
+    key(QKeySequence(Qt::Key_F6), [this] {
+        if (m_detail)
+            m_detail->f6Press();
+    });
     key(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomBy(1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoomBy(-1); });
@@ -198,7 +201,31 @@ void Kalmora::restoreZoom()
         setZoom(percent);
     else
         fitZoom();
-    m_detail->restoreState(*this);
+    if (DetailPanel::wasShown())
+        detailPanel()->showAtSavedSize(*this);
+}
+
+DetailPanel *Kalmora::detailPanel()
+{
+    if (!m_detail) {
+        m_detail = new DetailPanel(this);
+        m_detail->place(*this);
+        connect(m_detail->toggleViewAction(), &QAction::toggled, m_detailAction, &QAction::setChecked);
+        m_detail->follow(calcWindowOf(m_mdi->currentSubWindow()));
+    }
+    return m_detail;
+}
+
+void Kalmora::mnuDetailClick(bool shown)
+{
+    DetailPanel *panel = detailPanel();
+    if (shown) {
+        panel->showAtSavedSize(*this);
+    } else {
+        panel->saveState(*this);   // its size, kept while it was shown
+        panel->hide();
+    }
+    panel->saveState(*this);
 }
 
 // The work area is the QMdiArea's viewport without scroll bars, which a
@@ -254,7 +281,8 @@ void Kalmora::subWindowActivated(QMdiSubWindow *window)
     // on the window it follows.
     if (!window)
         return;
-    m_detail->follow(calcWindowOf(window));
+    if (m_detail)
+        m_detail->follow(calcWindowOf(window));
     // What the activation uncovers the QMdiArea repaints by itself.
     setStatusText(kTabBarText);
 }
@@ -288,7 +316,7 @@ bool Kalmora::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Close:
         setStatusText(kMenuBarText);
         // Another window activated after this one closes is followed then.
-        if (m_detail->followed() == calcWindowOf(sub))
+        if (m_detail && m_detail->followed() == calcWindowOf(sub))
             m_detail->follow(nullptr);
         break;
     default:

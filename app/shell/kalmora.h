@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -53,8 +54,12 @@ public:
 
     // The calculator windows, open and built ahead of their menu commands.
     CalcWindows *calcWindows() const { return m_windows; }
-    // The panel "Détail du calcul", hidden until F1 or its "?" menu entry.
-    DetailPanel *detailPanel() const { return m_detail; }
+    // The panel "Détail du calcul", shown by F1 or its "?" menu entry; the
+    // QDockWidget and its QPlainTextEdit are built the first time they are
+    // asked for, not at start-up.
+    DetailPanel *detailPanel();
+    bool hasDetailPanel() const { return m_detail; }
+    void mnuDetailClick(bool shown);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,7 +77,8 @@ private:
     QMdiArea *m_mdi;
     StatusBar *m_statusBar;
     CalcWindows *m_windows;
-    DetailPanel *m_detail;
+    DetailPanel *m_detail = nullptr;
+    QAction *m_detailAction = nullptr;
     bool m_zoomFitting = false;
 };
 

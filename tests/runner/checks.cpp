@@ -149,10 +149,9 @@ std::optional<Failure> Driver::check(const Command &c)
         for (const Argument &part : c.args)
             parts << quoted(part.text);
         const QString expected = QStringLiteral("the panel shown with %1").arg(parts.join(QStringLiteral(" then ")));
-        const auto *panel = m_main.detailPanel();
-        if (!panel->isVisible())
+        if (!m_main.hasDetailPanel() || !m_main.detailPanel()->isVisible())
             return Failure{expected, QStringLiteral("the panel hidden")};
-        const QString text = panel->text();
+        const QString text = m_main.detailPanel()->text();
         // Each part is looked for after the one before it.
         qsizetype from = 0;
         for (const Argument &part : c.args) {
