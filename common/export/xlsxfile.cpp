@@ -1,0 +1,144 @@
+#include "common/export/xlsxfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kalmora {
+
+namespace {
+
+// The number format codes are written the English way; the spreadsheet
+// shows them with its own separators: "1 234,50 F" in French.
+constexpr const char *kMoneyFormat = "#,##0.00\\ \"F\"";
+constexpr const char *kDateFormat = "dd/mm/yyyy";
+
+struct Formats {
+    lxw_format *title, *heading, *money, *date, *number;
+};
+
+lxw_datetime dateTime(const QDate &day)
+{
+    lxw_datetime at{};
+    at.year = day.year();
+    at.month = day.month();
+    at.day = day.day();
+    return at;
+}
+
+// A cell as its kind writes it; the shown text when it does not read.
+void writeCell(lxw_worksheet *sheet, int row, int col, const QString &shown, TableDocument::Kind kind,
+               const QDate &day, const Formats &formats)
+{
+    const QString cell = shown.trimmed();
+    if (cell.isEmpty())
+        return;
+    if (kind == TableDocument::Kind::Money)
+        if (const auto value = moneyCellValue(cell)) {
+            worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(col), *value, formats.money);
+            return;
+        }
+    if (kind == TableDocument::Kind::Date && day.isValid()) {
+        lxw_datetime at = dateTime(day);
+        worksheet_write_datetime(sheet, lxw_row_t(row), lxw_col_t(col), &at, formats.date);
+        return;
+    }
+    if (kind == TableDocument::Kind::Number)
+        if (const auto value = numberCellValue(cell)) {
+            worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(col), *value, formats.number);
+            return;
+        }
+    worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(col), cell.toUtf8().constData(), nullptr);
+}
+
+bool writeWorkbook(const TableDocument &document, const QByteArray &path)
+{
+    lxw_workbook *book = workbook_new(path.constData());
+    if (!book)
+        return false;
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Tableau");
+    Formats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book),
+                    workbook_add_format(book), workbook_add_format(book)};
+    format_set_bold(formats.title);
+    format_set_font_size(formats.title, 14);
+    format_set_bold(formats.heading);
+    format_set_bottom(formats.heading, LXW_BORDER_THIN);
+    format_set_num_format(formats.money, kMoneyFormat);
+    format_set_num_format(formats.date, kDateFormat);
+    format_set_num_format(formats.number, "General");
+
+    const int columns = document.columnCount();
+    QList<int> widths(std::max(columns, 2), 0);
+    auto widen = [&](int col, const QString &text) {
+        if (col < widths.size())
+            widths[col] = std::max(widths[col], int(text.trimmed().size()));
+    };
+
+    int row = 0;
+    worksheet_write_string(sheet, 0, 0, document.title.toUtf8().constData(), formats.title);
+    ++row;
+    for (const auto &[label, value] : document.facts) {
+        worksheet_write_string(sheet, lxw_row_t(row), 0, label.toUtf8().constData(), nullptr);
+        const auto dates = columnDates({value});
+        const TableDocument::Kind kind = moneyCellValue(value) ? TableDocument::Kind::Money
+                                         : dates.first().isValid() ? TableDocument::Kind::Date
+                                                                   : TableDocument::Kind::Text;
+        writeCell(sheet, row, 1, value, kind, dates.first(), formats);
+        widen(0, label);
+        widen(1, value);
+        ++row;
+    }
+    ++row;   // a blank line between the title block and the table
+    const int headingRow = row;
+    for (int c = 0; c < document.headings.size(); ++c) {
+        worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(c), document.headings.at(c).trimmed().toUtf8().constData(),
+                               formats.heading);
+        widen(c, document.headings.at(c));
+    }
+    worksheet_freeze_panes(sheet, lxw_row_t(headingRow + 1), 0);
+    ++row;
+    for (int c = 0; c < columns; ++c) {
+        const TableDocument::Kind kind = document.kind(c);
+        QStringList cells;
+        for (const QStringList &cellsOfRow : document.rows)
+            cells << cellsOfRow.value(c);
+        const QList<QDate> dates = kind == TableDocument::Kind::Date ? columnDates(cells) : QList<QDate>();
+        for (int r = 0; r < cells.size(); ++r) {
+            writeCell(sheet, row + r, c, cells.at(r), kind, dates.value(r), formats);
+            widen(c, cells.at(r));
+        }
+    }
+    for (int c = 0; c < widths.size(); ++c)
+        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(widths.at(c), 6) + 2, nullptr);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+} // namespace
+
+bool writeXlsx(const TableDocument &document, const QString &path)
+{
+    // Written beside the file, then put in its place: a failure leaves the
+    // file that was there whole.
+    const QFileInfo target(path);
+    if (!target.dir().exists())
+        return false;
+    QTemporaryFile staging(target.dir().filePath(QStringLiteral(".kalmora-XXXXXX.xlsx")));
+    if (!staging.open())
+        return false;
+    staging.close();
+    const QByteArray stagingPath = QFile::encodeName(staging.fileName());
+    if (!writeWorkbook(document, stagingPath))
+        return false;
+    if (std::rename(stagingPath.constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    staging.setAutoRemove(false);   // it is the workbook now
+    return true;
+}
+
+} // namespace kalmora
