@@ -20,8 +20,10 @@ BENCH_BUILD := build/release
 PKG_BUILD := build/package
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ qt6-base-dev qt6-translations-l10n libx11-dev fonts-dejavu-core fonts-liberation2 \
-	xvfb xauth
+PACKAGES := cmake make g++ pkgconf qt6-base-dev qt6-translations-l10n libx11-dev libxlsxwriter-dev \
+	fonts-dejavu-core fonts-liberation2 xvfb xauth
+# What the tests read the saved tables back with: pdftotext and openpyxl.
+TEST_PACKAGES := poppler-utils python3-openpyxl
 PACKAGE_TOOLS := dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 WERROR := $(if $(CI),ON,OFF)
@@ -46,6 +48,7 @@ run: build
 	./$(BUILD)/kalmora
 
 test: build
+	$(call install-missing,$(TEST_PACKAGES))
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cmake -S . -B $(SAN_BUILD) -DKALMORA_SANITIZE=ON -DKALMORA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SAN_BUILD) -j$(JOBS)

@@ -8,7 +8,7 @@
 namespace kalmora {
 
 CopyMenu::CopyMenu(QAbstractScrollArea *view, CopyCommand command)
-    : QObject(view), m_view(view), m_command(std::move(command))
+    : QObject(view), m_view(view), m_commands{std::move(command)}
 {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
@@ -20,12 +20,14 @@ bool CopyMenu::eventFilter(QObject *watched, QEvent *event)
         popUp(static_cast<QContextMenuEvent *>(event));
         return true;
     }
-    if (watched == m_view && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        m_command.copy();
-        event->accept();
-        return true;
-    }
+    if (watched == m_view && event->type() == QEvent::KeyPress)
+        for (const CopyCommand &command : m_commands)
+            if (static_cast<QKeyEvent *>(event)->matches(command.key)) {
+                if (!command.available || command.available())
+                    command.copy();
+                event->accept();
+                return true;
+            }
     return QObject::eventFilter(watched, event);
 }
 
@@ -33,11 +35,13 @@ void CopyMenu::popUp(QContextMenuEvent *event)
 {
     auto *menu = new QMenu(m_view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(m_command.caption, this, [this] { m_command.copy(); });
-    if (m_command.showsShortcut)
-        copy->setShortcut(QKeySequence::Copy);
-    if (m_command.available)
-        copy->setEnabled(m_command.available());
+    for (const CopyCommand &command : m_commands) {
+        QAction *action = menu->addAction(command.caption, this, command.copy);
+        if (command.showsShortcut)
+            action->setShortcut(command.key);
+        if (command.available)
+            action->setEnabled(command.available());
+    }
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -50,12 +53,41 @@ public:
     {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+
+    QString saveFileName(const QString &title, const QString &suggestedName, const QStringList &filters,
+                         QString *chosenFilter) override
+    {
+        QFileDialog dialog(dialogParent(), title, suggestedName);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filters);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        if (chosenFilter)
+            *chosenFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().constFirst();
+    }
+
+    void printPreview(const QString &title, const std::function<void(QPrinter &)> &paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        QPrintPreviewDialog dialog(&printer, dialogParent());
+        dialog.setWindowTitle(title);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&paint](QPrinter *onPrinter) { paint(*onPrinter); });
+        dialog.exec();
+    }
 };
 
 DialogService g_dialogs;
 MessageService *g_current = &g_dialogs;
 
 } // namespace
+
+// A service that shows no dialogs answers them as cancelled.
+QString MessageService::saveFileName(const QString &, const QString &, const QStringList &, QString *) { return {}; }
+
+void MessageService::printPreview(const QString &, const std::function<void(QPrinter &)> &) {}
 
 MessageService &MessageService::current() { return *g_current; }
 
@@ -79,6 +111,17 @@ QString inputBox(const QString &prompt, const QString &title)
 }
 
 bool openDocument(const QString &path) { return MessageService::current().openDocument(path); }
+
+QString saveFileName(const QString &title, const QString &suggestedName, const QStringList &filters,
+                     QString *chosenFilter)
+{
+    return MessageService::current().saveFileName(title, suggestedName, filters, chosenFilter);
+}
+
+void printPreview(const QString &title, const std::function<void(QPrinter &)> &paint)
+{
+    MessageService::current().printPreview(title, paint);
+}
 
 QString joinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
 

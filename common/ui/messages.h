@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace kalmora {
@@ -27,6 +29,14 @@ public:
     // Hands a document to the desktop's program for its file type; false
     // when the desktop has no way to open documents.
     virtual bool openDocument(const QString &path) = 0;
+    // A save dialog offering `filters` ("Document PDF (*.pdf)"), the first
+    // one chosen at first: the file name given, the empty text when
+    // cancelled; `chosenFilter` gets the filter chosen.
+    virtual QString saveFileName(const QString &title, const QString &suggestedName, const QStringList &filters,
+                                 QString *chosenFilter);
+    // The print dialog with its preview (QPrintPreviewDialog) on an A4
+    // portrait QPrinter; `paint` paints the pages on the printer.
+    virtual void printPreview(const QString &title, const std::function<void(QPrinter &)> &paint);
 
     static MessageService &current();
     // Installs a service (not owned); nullptr puts the real dialogs back.
@@ -39,6 +49,9 @@ void errorBox(const QString &prompt);            // icon 48, title " Erreur."
 void overflowBox();                              // a result beyond what can be computed
 QString inputBox(const QString &prompt, const QString &title = kProgramName);
 bool openDocument(const QString &path);
+QString saveFileName(const QString &title, const QString &suggestedName, const QStringList &filters,
+                     QString *chosenFilter = nullptr);
+void printPreview(const QString &title, const std::function<void(QPrinter &)> &paint);
 
 // Lines joined by "\r\n", as the prompts of the program are written.
 QString joinLines(const QStringList &lines);

@@ -2,6 +2,7 @@
 
 #include "common/core/readers.h"
 #include "common/ui/copymenu.h"
+#include "common/ui/tablecommands.h"
 #include "common/ui/twips.h"
 
 #include <QAbstractTableModel>
@@ -178,7 +179,9 @@ TableGrid::TableGrid(int rows, int columns, int fixedRows, int fixedColumns, QWi
     verticalHeader()->setVisible(fixedColumns > 0);
     verticalHeader()->setDefaultSectionSize(std::max(px(kRowHeightTwips), fontMetrics().height() + 4));
     applyLayout();
-    new CopyMenu(this, {.caption = QStringLiteral("Copier le tableau"), .copy = [this] { copyTable(); }});
+    auto *menu = new CopyMenu(this, {.caption = QStringLiteral("Copier le tableau"), .copy = [this] { copyTable(); }});
+    addOutputCommands(*menu, QStringLiteral("le tableau"), [this] { return document(QDate::currentDate()); },
+                      [this] { return hasContent(); });
 }
 
 TableGrid::~TableGrid() = default;
@@ -315,7 +318,7 @@ QString spreadsheetCell(const QString &shown)
     return shown;
 }
 
-QString TableGrid::copyText() const
+QStringList TableGrid::headings() const
 {
     QStringList headings = m_copyHeadings;
     if (headings.isEmpty() && m_fixedRows > 0)
@@ -325,6 +328,33 @@ QString TableGrid::copyText() const
                 heading.remove(0, 1);
             headings << heading;
         }
+    return headings;
+}
+
+TableDocument TableGrid::document(const QDate &made) const
+{
+    TableDocument document{m_title, m_facts, headings(), {}, made};
+    for (int r = m_fixedRows; r < rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columnCount(); ++c)
+            cells << cellText(r, c);
+        document.rows << cells;
+    }
+    return document;
+}
+
+bool TableGrid::hasContent() const
+{
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (!cellText(r, c).trimmed().isEmpty())
+                return true;
+    return false;
+}
+
+QString TableGrid::copyText() const
+{
+    const QStringList headings = this->headings();
     QString out;
     if (!headings.isEmpty())
         out += headings.join(u'\t') + u'\n';

@@ -9,6 +9,8 @@
 // cells that a spreadsheet pastes into cells.
 #pragma once
 
+#include "common/export/tabledocument.h"
+
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
@@ -75,6 +77,20 @@ public:
     // Puts copyText() on the clipboard.
     void copyTable();
 
+    // What the table was made from, above it when it is printed or saved
+    // ("Imprimer le tableau…", "Enregistrer le tableau…", Ctrl+P, Ctrl+S).
+    void setTitleBlock(const QString &title, const QList<std::pair<QString, QString>> &facts)
+    {
+        m_title = title;
+        m_facts = facts;
+    }
+    // The table as it is printed or saved: the title block, the headings of
+    // the copy, the rows below the heading row as shown.
+    TableDocument document(const QDate &made) const;
+    // Whether a cell below the heading row holds text: a blanked table is
+    // neither printed nor saved.
+    bool hasContent() const;
+
 signals:
     // The person made another cell current (a click, the arrow keys); the
     // program's own writes through setRow and setCol do not move it.
@@ -87,6 +103,7 @@ protected:
 
 private:
     void applyLayout();
+    QStringList headings() const;
     void applyWidth(int col);
     int neededWidth(int col) const;
 
@@ -98,6 +115,8 @@ private:
     int m_holds = 0;
     QVector<int> m_widths;   // twips
     QStringList m_copyHeadings;
+    QString m_title;
+    QList<std::pair<QString, QString>> m_facts;
 };
 
 // A cell as a spreadsheet takes it (see copyText).

@@ -107,6 +107,11 @@ void DegressifTab::command2Click()
     if (!table)
         return;   // no whole number of years to lay out
     writeDepreciationTable(*Grid2, table->rows);
+    Grid2->setTitleBlock(QStringLiteral("Tableau d'amortissement dégressif"),
+                         {{QStringLiteral("Valeur du bien"), formatMoney(decliningAmount)},
+                          {QStringLiteral("Durée"), formatNumber(decliningYears, QStringLiteral("0")) + QStringLiteral(" ans")},
+                          {QStringLiteral("Taux dégressif"), formatNumber(decliningRate, kDepreciationRatePattern) + QStringLiteral(" %")},
+                          {QStringLiteral("Année d'achat"), formatNumber(decliningPurchaseYear, QStringLiteral("0"))}});
     Grid2->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text7->setEnabled(false);
     shownTable = std::move(table);

@@ -132,6 +132,14 @@ void LineaireTab::command1Click()
     closingAnnuity = table->closingAnnuity;
     Label15->setText(formatNumber(firstYearDays, kFirstYearDaysPattern));
     writeDepreciationTable(*Grid1, table->rows);
+    Grid1->setTitleBlock(QStringLiteral("Tableau d'amortissement linéaire"),
+                         {{QStringLiteral("Valeur du bien"), formatMoney(straightAmount)},
+                          {QStringLiteral("Durée"), formatNumber(straightYears, QStringLiteral("0")) + QStringLiteral(" ans")},
+                          {QStringLiteral("Taux"), formatNumber(straightRate, kDepreciationRatePattern) + QStringLiteral(" %")},
+                          {QStringLiteral("Date d'achat"), QStringLiteral("%1/%2/%3")
+                                                               .arg(formatNumber(purchaseDay, QStringLiteral("00")),
+                                                                    formatNumber(purchaseMonth, QStringLiteral("00")),
+                                                                    formatNumber(straightPurchaseYear, QStringLiteral("0000")))}});
     Grid1->setFocus(Qt::OtherFocusReason);   // Ctrl+C copies the table at once
     Text2->setEnabled(false);
     shownTable = std::move(table);

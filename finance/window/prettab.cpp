@@ -309,6 +309,13 @@ void PretTab::ssCommand1Click()
     Label33->setText(formatMoney(totalRepaid));
     Label38->setText(formatMoney(loanCost));
     writeLoanTable(*Grid3, rows);
+    Grid3->setTitleBlock(QStringLiteral("Tableau de remboursement du prêt"),
+                         {{QStringLiteral("Montant emprunté"), formatMoney(loanAmount)},
+                          {QStringLiteral("Taux annuel"), formatNumber(loanRatePercent, QStringLiteral("0.00")) + QStringLiteral(" %")},
+                          {QStringLiteral("Durée"), formatNumber(loanMonths, QStringLiteral("0")) + QStringLiteral(" mois")},
+                          {QStringLiteral("Première échéance"), formatDate(entryDate, QStringLiteral("dd/mm/yyyy"))},
+                          {QStringLiteral("Mensualité"), formatMoney(monthlyPayment)},
+                          {QStringLiteral("Coût total du crédit"), formatMoney(loanCost)}});
     shownRate = loanRate;
     shownRows = std::move(rows);
     shownPayment = std::move(payment);

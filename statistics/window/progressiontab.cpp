@@ -327,6 +327,7 @@ void ProgressionTab::showResult(Calculation calculation, const ProgressionResult
     m_list->setColumnCount(r.columns);
     m_listed.append({int(m_list->count()), r.rule});
     m_list->addItems(r.terms);
+    m_list->setTitleBlock(termsTitle(), shownFacts());
     publish(r.working);
     clearOption(calculation);
     // The terms take the focus, so that Ctrl+C or the Menu key copies them.
@@ -357,6 +358,28 @@ void ProgressionTab::termsListClick()
             return;
         }
     }
+}
+
+QString ProgressionTab::termsTitle() const
+{
+    return m_design.progression == Progression::Arithmetic ? QStringLiteral("Termes de la suite arithmétique")
+                                                           : QStringLiteral("Termes de la suite géométrique");
+}
+
+// What the frame shows beside the terms, each field under its caption with
+// the colon taken off: above the terms when they are printed or saved.
+QList<std::pair<QString, QString>> ProgressionTab::shownFacts() const
+{
+    QList<std::pair<QString, QString>> facts;
+    for (int r = 0; r < kRowCount - 1; ++r) {
+        const QString value = m_field[size_t(r)]->text().trimmed();
+        QString caption = m_label[size_t(r)]->text().trimmed();
+        while (caption.endsWith(u':') || caption.endsWith(u' '))
+            caption.chop(1);
+        if (!value.isEmpty() && !caption.isEmpty())
+            facts.append({caption, value});
+    }
+    return facts;
 }
 
 } // namespace kalmora::statistics

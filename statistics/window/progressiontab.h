@@ -60,6 +60,8 @@ public:
     void termsListClick();
 
 private:
+    QString termsTitle() const;
+    QList<std::pair<QString, QString>> shownFacts() const;
     void build(QWidget *page);
     std::optional<Calculation> chosen() const;
     void clearOption(Calculation calculation);

@@ -1,6 +1,7 @@
 #include "statistics/window/termslist.h"
 
 #include "common/ui/copymenu.h"
+#include "common/ui/tablecommands.h"
 
 #include <algorithm>
 
@@ -21,10 +22,12 @@ TermsList::TermsList(QWidget *parent) : ListBox(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layOutColumns();
-    new CopyMenu(this, {.caption = QStringLiteral("Copier la liste"),
-                        .copy = [this] { copyTerms(); },
-                        .available = [this] { return count() > 0; },
-                        .showsShortcut = true});
+    auto *menu = new CopyMenu(this, {.caption = QStringLiteral("Copier la liste"),
+                                     .copy = [this] { copyTerms(); },
+                                     .available = [this] { return count() > 0; },
+                                     .showsShortcut = true});
+    addOutputCommands(*menu, QStringLiteral("la liste"), [this] { return document(QDate::currentDate()); },
+                      [this] { return count() > 0; });
 }
 
 void TermsList::setColumnCount(int columns)
@@ -71,6 +74,14 @@ QString TermsList::termsText() const
     for (int i = 0; i < count(); ++i)
         text += item(i)->text() + u'\n';
     return text;
+}
+
+TableDocument TermsList::document(const QDate &made) const
+{
+    TableDocument document{m_title, m_facts, {QStringLiteral("Rang"), QStringLiteral("Terme")}, {}, made};
+    for (int i = 0; i < count(); ++i)
+        document.rows << QStringList{QString::number(i + 1), item(i)->text()};
+    return document;
 }
 
 void TermsList::copyTerms()

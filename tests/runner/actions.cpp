@@ -120,6 +120,10 @@ std::optional<Failure> Driver::act(const Command &c)
         m_recorder.queueAnswer(name == u"answer" ? std::optional<QString>(arg(0)) : std::nullopt);
         return std::nullopt;
     }
+    if (name == u"answer-file") {
+        m_recorder.queueFile(arg(0));
+        return std::nullopt;
+    }
     if (name == u"press") {
         for (const Argument &key : c.args) {
             if (auto failure = pressKey(key))

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
@@ -143,6 +144,14 @@ std::optional<Failure> Driver::check(const Command &c)
         if (cut.isEmpty())
             return std::nullopt;
         return Failure{QStringLiteral("every text whole"), cut.join(QStringLiteral("; "))};
+    }
+    if (name == u"expect-file") {
+        const QFileInfo file(m_recorder.casePath(arg(0)));
+        if (!file.exists())
+            return Failure{QStringLiteral("a file at %1").arg(arg(0)), QStringLiteral("none")};
+        if (file.size() == 0)
+            return Failure{QStringLiteral("a file at %1 with something in it").arg(arg(0)), QStringLiteral("an empty file")};
+        return std::nullopt;
     }
     if (name == u"expect-detail") {
         QStringList parts;

@@ -67,8 +67,8 @@ std::optional<Failure> Driver::finish()
     if (auto modal = strayModal(m_modals.takeClosed()))
         return modal;
     if (m_recorder.unansweredInputs > 0)
-        return Failure{QStringLiteral("an answer for every input box"),
-                       QStringLiteral("%1 input box(es) opened with no answer queued").arg(m_recorder.unansweredInputs)};
+        return Failure{QStringLiteral("an answer for every input box and file dialog"),
+                       QStringLiteral("%1 input box(es) or file dialog(s) opened with no answer queued").arg(m_recorder.unansweredInputs)};
     if (!m_recorder.messages.isEmpty()) {
         const Recorded &box = m_recorder.messages.head();
         return Failure{QStringLiteral("no message box left unchecked"),

@@ -26,7 +26,7 @@ const QHash<QString, QString> &commandShapes()
         {"expect-closed", "w"}, {"expect-active", "w"}, {"expect-tab", "wq"}, {"expect-document", "q"},
         {"press", "k"}, {"expect-focus", "w"}, {"expect-clipboard", "q"}, {"expect-whole", "+"},
         {"expect-message-with", "nqP"}, {"expect-reachable", "+"}, {"expect-contrast", "wr"},
-        {"click-cell", "wnn"}, {"expect-detail", "P"},
+        {"click-cell", "wnn"}, {"expect-detail", "P"}, {"answer-file", "q"}, {"expect-file", "q"},
     };
     return shapes;
 }

@@ -54,6 +54,17 @@ private slots:
         QTest::newRow("a document left unchecked fails the case")
             << "rightclick Essai.Label50\nchoose \"Ouvrir\"" << -1 << "";
         QTest::newRow("choosing with no menu open fails") << "choose \"Ouvrir\"" << 1 << "";
+        QTest::newRow("a save dialog takes the file answer, in the case's folder")
+            << "tab Essai \"Autre\"\nanswer-file \"essai.csv\"\nrightclick Essai.Grid2\n"
+               "choose \"Enregistrer le tableau…\"\nexpect-file \"essai.csv\"" << 0 << "";
+        QTest::newRow("a save dialog cancelled writes nothing")
+            << "tab Essai \"Autre\"\ncancel\nrightclick Essai.Grid2\nchoose \"Enregistrer le tableau…\"\n"
+               "expect-file \"essai.csv\"" << 5 << "none";
+        QTest::newRow("a save dialog with no answer fails the case")
+            << "tab Essai \"Autre\"\nrightclick Essai.Grid2\nchoose \"Enregistrer le tableau…\"" << -1 << "";
+        QTest::newRow("an input box does not take a file answer")
+            << "answer-file \"essai.csv\"\nclick Essai.Command1\nexpect-input \"Kalmora 96\" \"Votre nombre ?\""
+            << -1 << "";
         QTest::newRow("list items, picking, selected item")
             << "expect-count Essai.List1 12\nexpect Essai.List1 \"\"\npick Essai.List1 \"9\"\n"
                "expect Essai.List1 \"9\"\nexpect Essai.Text1 \"9\"" << 0 << "";

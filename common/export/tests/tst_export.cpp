@@ -133,6 +133,55 @@ private slots:
         QVERIFY(book.value(QStringLiteral("widths")).toObject().value(QStringLiteral("B")).toDouble() >= 12);
     }
 
+    // LibreOffice opens both files with numbers as numbers and dates as
+    // dates: each is turned into a workbook by its headless converter (the
+    // CSV read as a French spreadsheet reads it: ";", UTF-8, French
+    // locale), then read back.
+    void libreOfficeFindsNumbers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("amountCell");
+        QTest::addColumn<QString>("dateCell");
+        QTest::newRow("the workbook") << "prêt.xlsx" << "C7" << "A7";
+        QTest::newRow("the CSV file") << "prêt.csv" << "C3" << "A3";
+    }
+    void libreOfficeFindsNumbers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, amountCell);
+        QFETCH(QString, dateCell);
+        const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (office.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        if (!hasOpenpyxl())
+            QSKIP("python3-openpyxl is not installed");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (name.endsWith(QStringLiteral(".csv"))) {
+            QFile csv(path);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write(csvBytes(loanDocument()));
+        } else {
+            QVERIFY(writeXlsx(loanDocument(), path));
+        }
+        QStringList arguments{QStringLiteral("--headless"),
+                              QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile")),
+                              QStringLiteral("--convert-to"), QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+                              folder.filePath(QStringLiteral("out"))};
+        if (name.endsWith(QStringLiteral(".csv")))
+            arguments << QStringLiteral("--infilter=CSV:59,34,76,1,,1036");
+        arguments << path;
+        QProcess converter;
+        converter.start(office, arguments);
+        QVERIFY(converter.waitForFinished(180000));
+        const QString converted = folder.filePath(QStringLiteral("out/prêt.xlsx"));
+        QVERIFY2(QFile::exists(converted), converter.readAllStandardError().constData());
+        const QJsonObject cells = readWorkbook(converted).value(QStringLiteral("cells")).toObject();
+        QCOMPARE(cells.value(amountCell).toArray().at(0).toString().toDouble(), -746.12);
+        QVERIFY(cells.value(amountCell).toArray().at(1).toString() != QStringLiteral("str"));
+        QCOMPARE(cells.value(dateCell).toArray().at(1).toString(), QStringLiteral("datetime"));
+    }
+
     // A folder that does not exist: nothing written, and false.
     void aWorkbookThatCannotBeWrittenSaysSo()
     {

@@ -257,7 +257,8 @@ private slots:
         QCOMPARE(changed.last(), (QVariantList{1, 2}));
     }
 
-    // A right click anywhere on the grid offers the copy; Ctrl+C in the grid
+    // A right click anywhere on the grid offers the copy, the print and the
+    // save, the last two greyed while the table is blank; Ctrl+C in the grid
     // copies at once.
     void copyFromTheMenuAndTheKeyboard()
     {
@@ -272,8 +273,11 @@ private slots:
         QApplication::sendEvent(&grid, &click);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copier le tableau"));
+        QStringList captions;
+        for (const QAction *action : menu->actions())
+            captions << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
+        QCOMPARE(captions, (QStringList{QStringLiteral("Copier le tableau"), QStringLiteral("Imprimer le tableau…"),
+                                        QStringLiteral("Enregistrer le tableau…")}));
         menu->actions().first()->trigger();
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -281,6 +285,19 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), expected);
+
+        grid.setRow(1);
+        for (int c = 0; c < 2; ++c) {
+            grid.setCol(c);
+            grid.setText(QString());
+        }
+        QApplication::sendEvent(&grid, &click);
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+        QVERIFY(!menu->actions().at(2)->isEnabled());
+        menu->close();
     }
 };
 
