@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QFontInfo>
@@ -57,9 +58,19 @@ public:
     QString saveFileName(const QString &title, const QString &suggestedName, const QStringList &filters,
                          QString *chosenFilter) override
     {
-        QFileDialog dialog(dialogParent(), title, suggestedName);
+        QFileDialog dialog(dialogParent(), title);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(filters);
+        // The filter's extension is added before the dialog asks whether to
+        // replace a file, so that the file it asks about is the one written.
+        const auto suffixOf = [](const QString &filter) {
+            return filter.section(QStringLiteral("(*."), 1).section(u')', 0, 0);
+        };
+        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        dialog.selectFile(suggestedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         if (chosenFilter)
