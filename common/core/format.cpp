@@ -1,4 +1,5 @@
 #include "common/core/format.h"
+#include "common/core/currency.h"
 #include "common/core/decimal.h"
 
 #include <charconv>
@@ -164,17 +165,18 @@ QString applyPattern(Decimal d, const QString &patternText)
     return out;
 }
 
-// Named patterns; "Percent" shows the value times 100.
+// Named patterns; "Percent" shows the value times 100. The money sign of a
+// pattern is the currency's sign.
 QString formatDecimal(Decimal d, const QString &pattern)
 {
     if (pattern.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0)
-        return applyPattern(d, QStringLiteral("#,##0.00 F"));
+        return applyPattern(d, withPatternSign(QStringLiteral("#,##0.00 F")));
     if (pattern.compare(QLatin1String("Percent"), Qt::CaseInsensitive) == 0) {
         if (!d.isZero())
             d.scale += 2;
         return applyPattern(d, QStringLiteral("0.00%"));
     }
-    return applyPattern(d, pattern);
+    return applyPattern(d, withPatternSign(pattern));
 }
 
 // ---- dates -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Number and date to text, with the French conventions: decimal comma and an
-// ordinary space (U+0020) as the thousands separator, " F" after amounts.
+// ordinary space (U+0020) as the thousands separator, the currency's sign
+// after amounts (" F" or " €", common/core/currency.h).
 #pragma once
 
 #include "common/core/money.h"
@@ -21,6 +22,8 @@ QString plainText(double value);
 // "0.00####", "0.######", "#.####", "#,###", "##,##", "#,#0#", "## ans"...).
 // The value is taken to 15 significant digits, then rounded to the pattern's
 // decimals, halves away from zero. Infinite and NaN values give the empty text.
+// The money sign of a pattern ("Currency", the "F" of "#,##0.00 F") is shown
+// as the current currency's: "1 234,50 F" or "1 234,50 €".
 QString formatNumber(double value, const QString &pattern);
 QString formatMoney(Money value, const QString &pattern = QStringLiteral("Currency"));
 

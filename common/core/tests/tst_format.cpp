@@ -1,4 +1,5 @@
 // Numbers, money and dates to French text, and date differences.
+#include "common/core/currency.h"
 #include "common/core/format.h"
 
 #include <QtTest>
@@ -16,6 +17,10 @@ private slots:
     void formatNumber();
     void formatMoney_data();
     void formatMoney();
+    void moneySign_data();
+    void moneySign();
+    void shownSign_data();
+    void shownSign();
     void formatDate_data();
     void formatDate();
     void formatDateTime();
@@ -134,6 +139,78 @@ void TestFormat::formatNumber()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(kalmora::formatNumber(value, pattern), expected);
+}
+
+// The money sign of a pattern follows the chosen currency; the figures do
+// not change.
+void TestFormat::moneySign_data()
+{
+    QTest::addColumn<bool>("euros");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char *name, bool euros, double value, const char *pattern, const char *expected) {
+        QTest::newRow(name) << euros << value << QString::fromUtf8(pattern) << QString::fromUtf8(expected);
+    };
+    row("francs: Currency", false, 1234.5, "Currency", "1 234,50 F");
+    row("euros: Currency", true, 1234.5, "Currency", "1 234,50 €");
+    row("euros: Currency, negative", true, -15, "Currency", "-15,00 €");
+    row("euros: #,##0.00 F", true, 829.1874, "#,##0.00 F", "829,19 €");
+    row("euros: amount as kept, #,##0.00## F", true, 1422.2222, "#,##0.00## F", "1 422,2222 €");
+    row("euros: #,##0.00#### F", true, 360.1235, "#,##0.00#### F", "360,1235 €");
+    row("francs: a written € stays", false, 42.5, "Total : 0.0 €", "Total : 42,5 €");
+    row("euros: an F that is a word stays", true, 5, "0 Fois", "5 Fois");
+    row("euros: no sign, no change", true, 5, "## ans", "5 ans");
+    row("euros: Percent", true, 0.206, "Percent", "20,60%");
+}
+
+void TestFormat::moneySign()
+{
+    QFETCH(bool, euros);
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    setCurrency(euros ? Currency::Euros : Currency::Francs);
+    const QString shown = kalmora::formatNumber(value, pattern);
+    const QString money = kalmora::formatMoney(Money::fromNumber(value), pattern);
+    setCurrency(Currency::Francs);
+    QCOMPARE(shown, expected);
+    QCOMPARE(money, expected);
+}
+
+// Texts already shown take the chosen sign from either currency; figures
+// that are no amounts keep their letters.
+void TestFormat::shownSign_data()
+{
+    QTest::addColumn<bool>("euros");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char *name, bool euros, const char *text, const char *expected) {
+        QTest::newRow(name) << euros << QString::fromUtf8(text) << QString::fromUtf8(expected);
+    };
+    row("to euros: a field", true, "1 000,00 F", "1 000,00 €");
+    row("to francs: a field", false, "-1 000,00 €", "-1 000,00 F");
+    row("to euros: a working line", true, "Montant HT = 1 000,00 F × 100 ÷ 120,6 = 829,19 F, arrondi (829,1874 F gardés).",
+        "Montant HT = 1 000,00 € × 100 ÷ 120,6 = 829,19 €, arrondi (829,1874 € gardés).");
+    row("to euros: a prompt", true, "Résultat : 9 999 999 999,99 F.", "Résultat : 9 999 999 999,99 €.");
+    row("a capacitance keeps µF", true, "4,700 µF", "4,700 µF");
+    row("a key name keeps its F", true, "Touche 1 F1", "Touche 1 F1");
+    row("a word keeps its F", true, "12 Francs", "12 Francs");
+    row("no figure before: kept", true, "Taux F", "Taux F");
+    row("already in euros", true, "5,00 €", "5,00 €");
+}
+
+void TestFormat::shownSign()
+{
+    QFETCH(bool, euros);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    setCurrency(euros ? Currency::Euros : Currency::Francs);
+    const QString shown = withCurrencySign(text);
+    setCurrency(Currency::Francs);
+    QCOMPARE(shown, expected);
 }
 
 void TestFormat::formatMoney_data()

@@ -1,5 +1,6 @@
 // Reading typed text as numbers: the lenient leading-number reading, the
 // French regional reading and its money/integer/long variants, masked amounts.
+#include "common/core/currency.h"
 #include "common/core/readers.h"
 
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void regionalRead();
     void regionalReadMoney_data();
     void regionalReadMoney();
+    void amountWithoutSign_data();
+    void amountWithoutSign();
     void regionalReadInteger_data();
     void regionalReadInteger();
     void regionalReadLong_data();
@@ -148,6 +151,42 @@ void TestReaders::regionalReadMoney()
     QCOMPARE(m.has_value(), valid);
     if (valid)
         QCOMPARE(m->raw(), raw);
+}
+
+// An amount as shown, read back whichever currency is chosen: the program's
+// own tables may hold either sign.
+void TestReaders::amountWithoutSign_data()
+{
+    QTest::addColumn<bool>("euros");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("amount");
+    QTest::addColumn<QString>("number");
+
+    auto row = [](const char *name, bool euros, const char *shown, bool amount, const char *number) {
+        QTest::newRow(name) << euros << QString::fromUtf8(shown) << amount << QString::fromUtf8(number);
+    };
+    row("francs, in francs", false, "1 234,50 F", true, "1 234,50");
+    row("euros, in euros", true, "-12,00 €", true, "-12,00");
+    row("euros, in francs", false, "1 234,50 €", true, "1 234,50");
+    row("francs, in euros", true, "0,01 F", true, "0,01");
+    row("a plain number", true, "1 234,50", false, "");
+    row("a sign alone", true, " €", false, "");
+    row("a capacitance", false, "4,7 µF", false, "");
+    row("a word", true, "Total F", false, "");
+}
+
+void TestReaders::amountWithoutSign()
+{
+    QFETCH(bool, euros);
+    QFETCH(QString, shown);
+    QFETCH(bool, amount);
+    QFETCH(QString, number);
+    setCurrency(euros ? Currency::Euros : Currency::Francs);
+    const std::optional<QString> read = kalmora::amountWithoutSign(shown);
+    setCurrency(Currency::Francs);
+    QCOMPARE(read.has_value(), amount);
+    if (amount)
+        QCOMPARE(*read, number);
 }
 
 void TestReaders::regionalReadInteger_data()
