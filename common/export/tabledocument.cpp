@@ -1,5 +1,6 @@
 #include "common/export/tabledocument.h"
 
+#include "common/core/currency.h"
 #include "common/core/readers.h"
 
 #include <QRegularExpression>
@@ -7,8 +8,6 @@
 namespace kalmora {
 
 namespace {
-
-const QString kFranc = QStringLiteral(" F");
 
 std::optional<QDate> shownDate(const QString &shown, int *twoDigitYear = nullptr)
 {
@@ -32,9 +31,10 @@ std::optional<QDate> shownDate(const QString &shown, int *twoDigitYear = nullptr
 
 std::optional<double> moneyCellValue(const QString &shown)
 {
-    if (!shown.endsWith(kFranc))
+    const std::optional<QString> amount = amountWithoutSign(shown);
+    if (!amount)
         return std::nullopt;
-    return regionalRead(shown.chopped(kFranc.size()));
+    return regionalRead(*amount);
 }
 
 std::optional<double> numberCellValue(const QString &shown) { return regionalRead(shown); }

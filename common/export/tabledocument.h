@@ -22,14 +22,14 @@ struct TableDocument {
     QList<QStringList> rows;                         // cells as shown
     QDate made;                                      // the day it was made
 
-    // A column's kind, from its cells: amounts in francs, dates written
+    // A column's kind, from its cells: amounts (francs or euros), dates written
     // dd/mm/yy or dd/mm/yyyy, plain numbers; text as soon as one cell is
     // none of these. Blank cells do not count.
     Kind kind(int column) const;
     int columnCount() const;
 };
 
-// "1 234,50 F" and "-12,00 F" as numbers; nullopt for any other text.
+// "1 234,50 F" and "-12,00 €" as numbers; nullopt for any other text.
 std::optional<double> moneyCellValue(const QString &shown);
 // "1 234,5" as a number; nullopt for any other text.
 std::optional<double> numberCellValue(const QString &shown);

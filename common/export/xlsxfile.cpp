@@ -1,4 +1,5 @@
 #include "common/export/xlsxfile.h"
+#include "common/core/currency.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,9 @@ namespace kalmora {
 namespace {
 
 // The number format codes are written the English way; the spreadsheet
-// shows them with its own separators: "1 234,50 F" in French.
-constexpr const char *kMoneyFormat = "#,##0.00\\ \"F\"";
+// shows them with its own separators: "1 234,50 F" in French, "1 234,50 €"
+// with euros chosen.
+QByteArray moneyFormat() { return QByteArray("#,##0.00\\ \"") + currencySign().toUtf8() + '"'; }
 constexpr const char *kDateFormat = "dd/mm/yyyy";
 
 struct Formats {
@@ -69,7 +71,7 @@ bool writeWorkbook(const TableDocument &document, const QByteArray &path)
     format_set_font_size(formats.title, 14);
     format_set_bold(formats.heading);
     format_set_bottom(formats.heading, LXW_BORDER_THIN);
-    format_set_num_format(formats.money, kMoneyFormat);
+    format_set_num_format(formats.money, moneyFormat().constData());
     format_set_num_format(formats.date, kDateFormat);
     format_set_num_format(formats.number, "General");
 

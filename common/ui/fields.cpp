@@ -1,4 +1,5 @@
 #include "common/ui/fields.h"
+#include "common/core/currency.h"
 #include "common/ui/accessiblenames.h"
 #include "common/ui/kalmorastyle.h"
 #include "common/ui/textfit.h"
@@ -135,7 +136,23 @@ void fitTexts(QWidget *root)
 TextBox::TextBox(QWidget *parent, Qt::Alignment align) : FittedLineEdit(parent)
 {
     setAlignment(align | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_restating)
+            emit changed();
+    });
+    connect(&currencyNotifier(), &CurrencyNotifier::changed, this, &TextBox::currencyChange);
+}
+
+void TextBox::currencyChange()
+{
+    const QString shown = withCurrencySign(text());
+    if (shown == text())
+        return;
+    const int caret = cursorPosition();
+    m_restating = true;
+    setText(shown);
+    m_restating = false;
+    setCursorPosition(caret);
 }
 
 void TextBox::write(const QString &text)
@@ -154,6 +171,7 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent, bool bordered) :
     setForegroundRole(QPalette::WindowText);
     setBackgroundRole(QPalette::Window);
     installLabelAccessibility();
+    connect(&currencyNotifier(), &CurrencyNotifier::changed, this, &ClickLabel::currencyChange);
     m_bordered = bordered;
     m_wordWrap = bordered;
     setText(caption);
@@ -182,6 +200,13 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
 
 // QAbstractButton takes the caption's mnemonic as its shortcut; a label
 // that does nothing leaves the key to whoever else has it.
+void ClickLabel::currencyChange()
+{
+    const QString shown = withCurrencySign(text());
+    if (shown != text())
+        setText(shown);
+}
+
 void ClickLabel::setText(const QString &text)
 {
     QAbstractButton::setText(text);

@@ -20,7 +20,8 @@ namespace kalmora {
 // A text field whose change event runs on every edit by the user and every
 // time the program writes into it, even the same text again, so that change
 // cascades always run. A text wider than the field shrinks the font, so no
-// figure is ever cut.
+// figure is ever cut. When the currency changes, the amounts it shows take
+// the new sign, with no change event: their values are the same.
 class TextBox : public FittedLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
     void write(const QString &text);
 signals:
     void changed();
+private:
+    void currencyChange();
+    bool m_restating = false;
 };
 
 // A caption or a value on a page, drawn as a label: through the style, in
@@ -42,7 +46,8 @@ signals:
 // on one line, or higher than it once wrapped) shrinks the label's font
 // until it does, whenever the text, the font or the size changes: no figure
 // shown in a label is ever cut. A background colour is filled by the
-// widget's autoFillBackground, from the palette's Window colour.
+// widget's autoFillBackground, from the palette's Window colour. When the
+// currency changes, the amounts in the caption take the new sign.
 class ClickLabel : public QAbstractButton {
     Q_OBJECT
 public:
@@ -91,6 +96,7 @@ private:
     QRect textRect(const QFontMetrics &metrics) const;
     bool fits(const QFont &font) const;
     void layOutAgain();
+    void currencyChange();
     void applyFont(const QFont &font);
 
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;

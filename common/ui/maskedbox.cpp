@@ -1,4 +1,5 @@
 #include "common/ui/maskedbox.h"
+#include "common/core/currency.h"
 #include "common/core/readers.h"
 
 #include <QKeyEvent>
@@ -26,7 +27,8 @@ private:
     const MaskEdBox *m_box;
 };
 
-MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : FittedLineEdit(parent), m_mask(mask)
+MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent)
+    : FittedLineEdit(parent), m_writtenMask(mask), m_mask(withPatternSign(mask))
 {
     for (int i = 0; i < mask.size(); ++i)
         if (mask.at(i) == u'#')
@@ -46,6 +48,7 @@ MaskEdBox::MaskEdBox(const QString &mask, QWidget *parent) : FittedLineEdit(pare
     setInputMethodHints(Qt::ImhDigitsOnly);
     new SlotValidator(this);
     connect(this, &QLineEdit::textChanged, this, &MaskEdBox::textChange);
+    connect(&currencyNotifier(), &CurrencyNotifier::changed, this, &MaskEdBox::currencyChange);
     setText(shown(m_content));
     setCursorPosition(m_slots.isEmpty() ? 0 : m_slots.first());
 }
@@ -158,6 +161,21 @@ void MaskEdBox::textChange(const QString &text)
     }
     m_content = content;
     emit changed();
+}
+
+// The money sign is one literal of the mask, at the same place in either
+// currency: the slots and the caret stay where they are. setText() does not
+// go through the validator, and the slots' content is the same, so nothing
+// is raised.
+void MaskEdBox::currencyChange()
+{
+    const QString mask = withPatternSign(m_writtenMask);
+    if (mask == m_mask)
+        return;
+    const int caret = cursorPosition();
+    m_mask = mask;
+    setText(shown(m_content));
+    setCursorPosition(caret);
 }
 
 int MaskEdBox::slotAtOrAfter(int pos) const

@@ -18,6 +18,10 @@
 // text shown is always the mask with its slots, and digits() reads it. Each
 // edit that changes the slots raises changed() once; one that leaves them
 // as they were raises nothing.
+//
+// An amount mask is written with " F" for its money sign; the field shows
+// the chosen currency's sign there, and shows the other one at once when the
+// currency changes, its digits kept.
 #pragma once
 
 #include "common/core/money.h"
@@ -34,6 +38,7 @@ class MaskEdBox : public FittedLineEdit {
 public:
     explicit MaskEdBox(const QString &mask, QWidget *parent = nullptr);
 
+    // The mask as shown, the money sign the chosen currency's.
     QString mask() const { return m_mask; }
     // The typed digits, from left to right, empty slots skipped.
     QString digits() const;
@@ -71,6 +76,7 @@ private:
 
     std::optional<EditValidator::Result> reconciled(const QString &before, const TextEdit &edit) const;
     void textChange(const QString &text);
+    void currencyChange();
     bool isShaped(const QString &text) const;
     QString contentOf(const QString &text) const;
     QString shown(const QString &content) const;
@@ -81,6 +87,7 @@ private:
     void moveCaret(Qt::Key key);
     void restore(QStringList &from, QStringList &to);
 
+    QString m_writtenMask;    // as the window wrote it, " F" for the money sign
     QString m_mask;
     QVector<int> m_slots;     // positions of the "#" in the mask
     QString m_content;        // one char per slot, '_' when empty

@@ -1,5 +1,6 @@
 #include "common/ui/tablegrid.h"
 
+#include "common/core/currency.h"
 #include "common/core/readers.h"
 #include "common/ui/copymenu.h"
 #include "common/ui/tablecommands.h"
@@ -139,6 +140,28 @@ public:
             emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
     }
 
+    // The amounts of the cells with the chosen currency's sign; true when a
+    // cell changed.
+    bool showCurrencySign()
+    {
+        bool changed = false;
+        for (QString &cell : m_cells) {
+            QString shown = withCurrencySign(cell);
+            if (shown != cell) {
+                cell = std::move(shown);
+                changed = true;
+            }
+        }
+        if (!changed || m_held || m_rows == 0)
+            return changed;
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::DisplayRole});
+        if (m_fixedRows > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+        if (m_fixedColumns > 0)
+            emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+        return changed;
+    }
+
     // While held, nothing is told to the view; releasing resets it once.
     void hold()
     {
@@ -182,6 +205,17 @@ TableGrid::TableGrid(int rows, int columns, int fixedRows, int fixedColumns, QWi
     auto *menu = new CopyMenu(this, {.caption = QStringLiteral("Copier le tableau"), .copy = [this] { copyTable(); }});
     addOutputCommands(*menu, QStringLiteral("le tableau"), [this] { return document(QDate::currentDate()); },
                       [this] { return hasContent(); });
+    connect(&currencyNotifier(), &CurrencyNotifier::changed, this, &TableGrid::currencyChange);
+}
+
+// The cells and the title block keep their values: only the sign of their
+// amounts changes, and the columns fit the new texts.
+void TableGrid::currencyChange()
+{
+    for (auto &fact : m_facts)
+        fact.second = withCurrencySign(fact.second);
+    if (m_model->showCurrencySign() && m_holds == 0)
+        applyLayout();
 }
 
 TableGrid::~TableGrid() = default;
@@ -310,11 +344,8 @@ QString spreadsheetCell(const QString &shown)
 {
     if (shown.trimmed().isEmpty())
         return QString();
-    if (shown.endsWith(QStringLiteral(" F"))) {
-        const QString amount = shown.chopped(2);
-        if (regionalRead(amount))
-            return QString(amount).remove(u' ');
-    }
+    if (const std::optional<QString> amount = amountWithoutSign(shown); amount && regionalRead(*amount))
+        return QString(*amount).remove(u' ');
     return shown;
 }
 

@@ -7,6 +7,9 @@
 //
 // A right click or Ctrl+C copies the whole table as lines of tab-separated
 // cells that a spreadsheet pastes into cells.
+//
+// When the currency changes, the amounts of the cells and of the title block
+// take the new sign.
 #pragma once
 
 #include "common/export/tabledocument.h"
@@ -71,8 +74,8 @@ public:
     void setCopyHeadings(const QStringList &headings) { m_copyHeadings = headings; }
     // The table as a spreadsheet pastes it: a line per row, each ended by a
     // line feed, cells separated by tabs; the headings first, then the rows
-    // below the heading row; an amount in francs ("-1 234,50 F") as a plain
-    // number ("-1234,50"), a blank cell empty, any other cell as shown.
+    // below the heading row; an amount ("-1 234,50 F", "-1 234,50 €") as a
+    // plain number ("-1234,50"), a blank cell empty, any other cell as shown.
     QString copyText() const;
     // Puts copyText() on the clipboard.
     void copyTable();
@@ -103,6 +106,7 @@ protected:
 
 private:
     void applyLayout();
+    void currencyChange();
     QStringList headings() const;
     void applyWidth(int col);
     int neededWidth(int col) const;

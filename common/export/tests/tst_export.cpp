@@ -1,4 +1,5 @@
 // The CSV text and the workbook read back: what a spreadsheet finds in them.
+#include "common/core/currency.h"
 #include "common/export/csvfile.h"
 #include "common/export/xlsxfile.h"
 
@@ -131,6 +132,32 @@ private slots:
         QCOMPARE(cell("A7").at(2).toString(), QStringLiteral("dd/mm/yyyy"));
         QCOMPARE(cell("D6").at(1).toString(), QStringLiteral("int"));
         QVERIFY(book.value(QStringLiteral("widths")).toObject().value(QStringLiteral("B")).toDouble() >= 12);
+    }
+
+    // With euros chosen the grid's amounts end in "€": the same numbers go
+    // out, and the workbook shows them with "€".
+    void euroTableHoldsTheSameNumbers()
+    {
+        setCurrency(Currency::Euros);
+        TableDocument document = loanDocument();
+        for (QStringList &row : document.rows)
+            for (QString &cell : row)
+                cell = withCurrencySign(cell);
+        QCOMPARE(document.rows.at(1).at(2), QStringLiteral("-746,12 €"));
+        QCOMPARE(document.kind(1), TableDocument::Kind::Money);
+        const QByteArray csv = csvBytes(document);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("prêt.xlsx"));
+        const bool written = writeXlsx(document, path);
+        setCurrency(Currency::Francs);
+        QVERIFY(csv.contains("15/01/00;99483,24;-746,12;02\r\n"));
+        QVERIFY(written);
+        if (!hasOpenpyxl())
+            QSKIP("python3-openpyxl is not installed");
+        const QJsonObject cells = readWorkbook(path).value(QStringLiteral("cells")).toObject();
+        const QJsonArray amount = cells.value(QLatin1String("C7")).toArray();
+        QCOMPARE(amount.at(0).toString().toDouble(), -746.12);
+        QCOMPARE(amount.at(2).toString(), QStringLiteral("#,##0.00\\ \"€\""));
     }
 
     // LibreOffice opens both files with numbers as numbers and dates as

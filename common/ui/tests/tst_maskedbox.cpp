@@ -2,6 +2,7 @@
 // by the caret, refused keys, erasing, pasting, and the amount it reads; and
 // every other way text reaches a line edit (input method, middle-click,
 // drop, undo) giving what typing gives.
+#include "common/core/currency.h"
 #include "common/ui/maskedbox.h"
 
 #include <QApplication>
@@ -327,6 +328,44 @@ private slots:
         QVERIFY(!box.hasDigits());
         QCOMPARE(box.amountReading(), 0.0);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The money sign is a literal of the mask: choosing euros shows "€" in
+    // its place at once, the typed digits, the caret and the reading kept,
+    // and raises no change.
+    void currencyChangeKeepsTheDigits_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("euros");
+        QTest::newRow("an amount") << "# ### ###,## F" << "150000" << "1 500 00_,__ €";
+        QTest::newRow("a signed amount") << "- ### ###,## F" << "5" << "- 5__ ___,__ €";
+        QTest::newRow("no money sign") << "##,## %" << "120" << "12,0_ %";
+    }
+    void currencyChangeKeepsTheDigits()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, typed);
+        QFETCH(QString, euros);
+        MaskEdBox box(mask);
+        enter(box, Way::Keys, typed);
+        const QString francs = box.text();
+        const int caret = box.cursorPosition();
+        QSignalSpy changed(&box, &MaskEdBox::changed);
+        kalmora::setCurrency(kalmora::Currency::Euros);
+        const QString shown = box.text();
+        const int caretInEuros = box.cursorPosition();
+        const double reading = box.amountReading();
+        enter(box, Way::Keys, QStringLiteral("1"));
+        const QString typedInEuros = box.text();
+        kalmora::setCurrency(kalmora::Currency::Francs);
+        QCOMPARE(shown, euros);
+        QCOMPARE(caretInEuros, caret);
+        QCOMPARE(reading, typed.toDouble() / box.divisor());
+        QCOMPARE(changed.count(), 1);   // the digit typed in euros only
+        QCOMPARE(typedInEuros.back(), euros.back());   // an edit keeps the sign shown
+        QCOMPARE(box.text().back(), mask.back());
+        QCOMPARE(francs.back(), mask.back());
     }
 };
 

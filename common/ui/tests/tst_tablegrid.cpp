@@ -1,6 +1,7 @@
 // The table grid: cells written through the current cell or a filled
 // selection, the fixed row and column in the model and in the headers,
 // widths in twips, alignments, held updates, and the text a copy gives.
+#include "common/core/currency.h"
 #include "common/ui/tablegrid.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ private slots:
         QTest::newRow("a month number as shown") << "01" << "01";
         QTest::newRow("a date as shown") << "15/03/97" << "15/03/97";
         QTest::newRow("a text ending in F that is no amount") << "Total F" << "Total F";
+        QTest::newRow("an amount in euros") << "-1 234,50 €" << "-1234,50";
     }
     void spreadsheetCell()
     {
@@ -228,6 +230,24 @@ private slots:
         grid.setCopyHeadings({QStringLiteral("Ans"), QStringLiteral("Années"), QStringLiteral("Annuités")});
         QCOMPARE(grid.copyText(),
                  QStringLiteral("Ans\tAnnées\tAnnuités\n1\t1997\t1422,22\n2\t1998\t2000,00\n"));
+    }
+
+    // Choosing euros changes the sign of the amounts shown, and of the title
+    // block printed above them; the copy stays plain numbers.
+    void currencyChangeShowsTheNewSign()
+    {
+        TableGrid grid(3, 3, 1, 0);
+        fill(grid, {"Périodes| Bases|Mois", "15/03/97|100 000,00 F|01", "15/04/97|-1,50 F|02"});
+        grid.setTitleBlock(QStringLiteral("Prêt"), {{QStringLiteral("Montant emprunté"), QStringLiteral("100 000,00 F")}});
+        kalmora::setCurrency(kalmora::Currency::Euros);
+        const QString shown = modelText(grid);
+        const QString copied = grid.copyText();
+        const auto facts = grid.document(QDate(2026, 1, 1)).facts;
+        kalmora::setCurrency(kalmora::Currency::Francs);
+        QCOMPARE(shown, QStringLiteral("Périodes| Bases|Mois\n15/03/97|100 000,00 €|01\n15/04/97|-1,50 €|02"));
+        QCOMPARE(copied, QStringLiteral("Périodes\tBases\tMois\n15/03/97\t100000,00\t01\n15/04/97\t-1,50\t02\n"));
+        QCOMPARE(facts.value(0).second, QStringLiteral("100 000,00 €"));
+        QCOMPARE(grid.cellText(1, 1), QStringLiteral("100 000,00 F"));   // and back
     }
 
     // Only the person's choice of a cell is announced: not the program's
