@@ -1,5 +1,6 @@
 #include "app/shell/detailpanel.h"
 #include "app/frame/calcwindow.h"
+#include "common/core/currency.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,7 @@ DetailPanel::DetailPanel(QWidget *parent) : QDockWidget(QStringLiteral("Détail 
     layout->addLayout(buttons);
     setWidget(body);
     connect(copy, &QPushButton::clicked, this, &DetailPanel::cmdCopierClick);
+    connect(&currencyNotifier(), &CurrencyNotifier::changed, this, &DetailPanel::refresh);
     hide();
 }
 
@@ -52,14 +54,16 @@ void DetailPanel::follow(CalcWindow *window)
 }
 
 // The text is laid out only while the panel shows: hidden, it costs the
-// windows' results nothing.
+// windows' results nothing. A working written before the currency changed
+// shows the chosen currency's sign.
 void DetailPanel::refresh()
 {
     m_stale = true;
     if (isHidden())
         return;
     m_stale = false;
-    const QString text = m_window && !m_window->working().isEmpty() ? m_window->working().text() : kNoWorkingText;
+    const QString text = m_window && !m_window->working().isEmpty() ? withCurrencySign(m_window->working().text())
+                                                                   : kNoWorkingText;
     if (txtDetail->toPlainText() != text)
         txtDetail->setPlainText(text);
 }

@@ -9,6 +9,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/zoom.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,6 +108,25 @@ void Kalmora::buildMenus()
     m_detailAction->setCheckable(true);
     m_detailAction->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m_detailAction, &QAction::triggered, this, &Kalmora::mnuDetailClick);
+
+    // The currency amounts are written in: two exclusive checkable items of a
+    // QActionGroup, kept in step with the currency however it changes.
+    QMenu *money = info->addMenu(QStringLiteral("Monnaie"));
+    money->setObjectName(QStringLiteral("mnuMonnaie"));
+    money->menuAction()->setObjectName(QStringLiteral("mnuMonnaie"));
+    auto *currencies = new QActionGroup(money);
+    auto currencyItem = [&](const char *name, const QString &caption, Currency chosen) {
+        QAction *action = money->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setCheckable(true);
+        action->setChecked(currency() == chosen);
+        currencies->addAction(action);
+        connect(action, &QAction::triggered, this, [chosen] { chooseCurrency(chosen); });
+        connect(&currencyNotifier(), &CurrencyNotifier::changed, action,
+                [action, chosen] { action->setChecked(currency() == chosen); });
+    };
+    currencyItem("mnuFrancs", QStringLiteral("Francs (F)"), Currency::Francs);
+    currencyItem("mnuEuros", QStringLiteral("Euros (€)"), Currency::Euros);
 }
 
 // The main window's keys (Qt::WindowShortcut): the menu bar's, Ctrl+F6 and
@@ -169,7 +189,20 @@ void Kalmora::keepRoomForWindowButtons()
 namespace {
 constexpr int kZoomStep = 25;   // percent
 const QString kZoomKey = QStringLiteral("zoom");
+// The currency chosen, kept beside the zoom: "euros", or francs for any
+// other value and when none was saved.
+const QString kCurrencyKey = QStringLiteral("currency");
+const QString kEurosValue = QStringLiteral("euros");
+const QString kFrancsValue = QStringLiteral("francs");
 } // namespace
+
+// The open windows show the new sign at once (CurrencyNotifier::changed);
+// the choice is kept for the next run.
+void Kalmora::chooseCurrency(Currency chosen)
+{
+    setCurrency(chosen);
+    QSettings().setValue(kCurrencyKey, chosen == Currency::Euros ? kEurosValue : kFrancsValue);
+}
 
 // A zoom stepped to is kept for the next run; the zoom that fits is not
 // saved, so that the next run fits its own screen.
@@ -194,6 +227,7 @@ int Kalmora::zoom() const { return m_windows->zoom(); }
 
 void Kalmora::restoreZoom()
 {
+    setCurrency(QSettings().value(kCurrencyKey).toString() == kEurosValue ? Currency::Euros : Currency::Francs);
     const QVariant saved = QSettings().value(kZoomKey);
     bool ok = false;
     const int percent = saved.toInt(&ok);

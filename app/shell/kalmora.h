@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/frame/windowdesigns.h"
+#include "common/core/currency.h"
 
 #include <QMainWindow>
 
@@ -43,9 +44,13 @@ public:
     // next run; Ctrl+0 goes back to the zoom that fits.
     void setZoom(int percent);
     int zoom() const;
-    // Takes the zoom saved by the last run, with none saved the zoom that
-    // fits, and the state the panel "Détail du calcul" was left in.
+    // Takes the zoom and the currency saved by the last run, with none saved
+    // the zoom that fits and francs, and the state the panel "Détail du
+    // calcul" was left in.
     void restoreZoom();
+    // The currency of the "?" menu's "Monnaie" items: chosen, and saved for
+    // the next run.
+    static void chooseCurrency(Currency chosen);
     // From now on, the largest zoom at which every calculator window shows
     // whole in the QMdiArea, worked out again as the QMdiArea is resized,
     // until a zoom is chosen.

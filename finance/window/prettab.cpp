@@ -6,6 +6,7 @@
 
 #include "app/frame/calcwindow.h"
 #include "common/ui/fields.h"
+#include "common/core/currency.h"
 #include "common/core/format.h"
 #include "common/ui/guarded.h"
 #include "common/ui/messages.h"
@@ -44,12 +45,17 @@ void colour(QWidget *label, const QColor &text)
     label->setPalette(palette);
 }
 
-// The amount of a "Currency" text, its " F" left out; no value when empty.
-std::optional<Money> currencyAmount(QString text)
+// The amount of a "Currency" text, its money sign left out; no value when empty.
+std::optional<Money> currencyAmount(const QString &text)
 {
-    if (text.endsWith(QStringLiteral(" F")))
-        text.chop(2);
-    return regionalReadMoney(text);
+    return regionalReadMoney(amountWithoutSign(text).value_or(text));
+}
+
+// The last line of the prompts asking for the loan amount, in the chosen
+// currency.
+QString largestAmountLine()
+{
+    return QStringLiteral("Résultat : 9 999 999 999,99 %1.").arg(currencySign());
 }
 
 // Shows the grid and writes the table into it: the headings, then a row per
@@ -200,7 +206,7 @@ void PretTab::label2Click()
     QString answer = inputBox(joinLines(
         {QStringLiteral("Tapez le montant de l'emprunt. Format : 9999999999,99."), QString(),
          QStringLiteral("N'OMETTEZ PAS LA VIRGULE."), QStringLiteral("Nombre rond, pas de virgule."), QString(),
-         QStringLiteral("Résultat : 9 999 999 999,99 F.")}));
+         largestAmountLine()}));
     std::optional<Money> amount = answerReadMoney(answer);
     const bool beyondMoney = !amount && answerRead(answer);   // a number, too large for a money value
     if (!beyondMoney && !readable(answer, amount.has_value(), kUnreadableAmount))
@@ -211,7 +217,7 @@ void PretTab::label2Click()
                    IconCritical, kErrorTitle);
         answer = inputBox(joinLines({QStringLiteral("Tapez le montant de l'emprunt. Format : 9999999999,99."),
                                      QStringLiteral("N'omettez pas la virgule."),
-                                     QStringLiteral("Résultat : 9 999 999 999,99 F.")}));
+                                     largestAmountLine()}));
         amount = answerReadMoney(answer);
         if (!readable(answer, amount.has_value(), kUnreadableAmount))
             return;
