@@ -10,6 +10,7 @@
 #include "shellwindows.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +164,47 @@ private slots:
         QVERIFY(!saved.isZoomFitting());
         QCOMPARE(saved.zoom(), 150);
         QSettings().clear();
+    }
+
+    // The currency chosen in the "?" menu is kept beside the zoom and taken
+    // back at the next start; a value that is none of ours means francs.
+    void theCurrencyIsRememberedWithTheZoom_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("euros");
+        QTest::newRow("euros chosen") << "mnuEuros" << "" << true;
+        QTest::newRow("francs chosen back") << "mnuFrancs" << "" << false;
+        QTest::newRow("nothing saved") << "" << "" << false;
+        QTest::newRow("a value of another program") << "" << "dollars" << false;
+    }
+    void theCurrencyIsRememberedWithTheZoom()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, saved);
+        QFETCH(bool, euros);
+        QSettings().clear();
+        if (!saved.isEmpty())
+            QSettings().setValue(QStringLiteral("currency"), saved);
+        {
+            Kalmora first;
+            first.restoreZoom();
+            if (!item.isEmpty()) {
+                first.findChild<QAction *>(QStringLiteral("mnuEuros"))->trigger();
+                first.findChild<QAction *>(item)->trigger();
+            }
+        }
+        setCurrency(Currency::Francs);   // as a new run starts
+        Kalmora next;
+        next.restoreZoom();
+        const bool inEuros = currency() == Currency::Euros;
+        const bool eurosChecked = next.findChild<QAction *>(QStringLiteral("mnuEuros"))->isChecked();
+        const bool francsChecked = next.findChild<QAction *>(QStringLiteral("mnuFrancs"))->isChecked();
+        setCurrency(Currency::Francs);
+        QSettings().clear();
+        QCOMPARE(inEuros, euros);
+        QCOMPARE(eurosChecked, euros);
+        QCOMPARE(francsChecked, !euros);
     }
 
     // The counters, fixed one item high, and the drawn colour squares grow
