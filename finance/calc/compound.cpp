@@ -45,10 +45,8 @@ CompoundCapital acquiredValue(Money initialCapital, double ratePercent, double y
     givenRateAndYears(w, ratePercent, years);
     const double factorValue = coefficient(w, ratePercent, years);
     const double exact = initialCapital.toNumber() * factorValue;
-    result.capital = Money::fromNumber(exact);
-    w.add(QStringLiteral("Valeur acquise"), QStringLiteral("capital initial × coefficient"),
-          QStringLiteral("%1 × %2").arg(money(initialCapital), factor(factorValue)), money(result.capital),
-          centimeNote(Money::fromNumber(exact)));
+    result.capital = figures::amountStep(w, QStringLiteral("Valeur acquise"), QStringLiteral("capital initial × coefficient"),
+                                         QStringLiteral("%1 × %2").arg(money(initialCapital), factor(factorValue)), exact);
     result.interest = result.capital - initialCapital;
     w.add(QStringLiteral("Intérêt capitalisé"), QStringLiteral("valeur acquise − capital initial"),
           QStringLiteral("%1 − %2").arg(heldMoney(result.capital), heldMoney(initialCapital)), money(result.interest),
@@ -65,10 +63,8 @@ CompoundCapital initialCapitalFor(Money finalCapital, double ratePercent, double
     givenRateAndYears(w, ratePercent, years);
     const double factorValue = coefficient(w, ratePercent, years);
     const double exact = finalCapital.toNumber() / factorValue;
-    result.capital = Money::fromNumber(exact);
-    w.add(QStringLiteral("Capital initial"), QStringLiteral("capital final ÷ coefficient"),
-          QStringLiteral("%1 ÷ %2").arg(money(finalCapital), factor(factorValue)), money(result.capital),
-          centimeNote(Money::fromNumber(exact)));
+    result.capital = figures::amountStep(w, QStringLiteral("Capital initial"), QStringLiteral("capital final ÷ coefficient"),
+                                         QStringLiteral("%1 ÷ %2").arg(money(finalCapital), factor(factorValue)), exact);
     result.interest = finalCapital - result.capital;
     w.add(QStringLiteral("Intérêt futur"), QStringLiteral("capital final − capital initial"),
           QStringLiteral("%1 − %2").arg(heldMoney(finalCapital), heldMoney(result.capital)), money(result.interest),
@@ -181,9 +177,7 @@ Worked<std::optional<Money>> annuityCapital(Money payment, double ratePercent, d
     w.add(QStringLiteral("Versement capitalisé ÷ i"), QStringLiteral("versement × (1 + i) ÷ i"),
           QStringLiteral("%1 × %2 ÷ %3").arg(money(payment), factor(1 + i), factor(i)), factor(base));
     const double exact = growth * base;
-    result.value = Money::fromNumber(exact);
-    w.add(what, formula, QStringLiteral("%1 × %2").arg(factor(growth), factor(base)), money(*result.value),
-          centimeNote(Money::fromNumber(exact)));
+    result.value = figures::amountStep(w, what, formula, QStringLiteral("%1 × %2").arg(factor(growth), factor(base)), exact);
     return result;
 }
 
@@ -205,10 +199,8 @@ Worked<std::optional<Money>> growthCapital(Money initialCapital, double periods)
     w.add(QStringLiteral("Coefficient de croissance"), QStringLiteral("(1 + 1 ÷ périodes) ^ périodes"),
           QStringLiteral("(1 + 1 ÷ %1) ^ %1").arg(n), factor(growth));
     const double exact = growth * initialCapital.toNumber();
-    result.value = Money::fromNumber(exact);
-    w.add(what, QStringLiteral("coefficient × capital initial"),
-          QStringLiteral("%1 × %2").arg(factor(growth), money(initialCapital)), money(*result.value),
-          centimeNote(Money::fromNumber(exact)));
+    result.value = figures::amountStep(w, what, QStringLiteral("coefficient × capital initial"),
+                                       QStringLiteral("%1 × %2").arg(factor(growth), money(initialCapital)), exact);
     return result;
 }
 

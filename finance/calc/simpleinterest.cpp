@@ -19,10 +19,10 @@ const QString kInterestFormula = QStringLiteral("capital × taux × jours ÷ 36 
 Worked<Money> interestOf(Money capital, double ratePercent, double days, const QString &what)
 {
     const double exact = ((capital.toNumber() * ratePercent) * days) / 36000;
-    Worked<Money> result{Money::fromNumber(exact), {}};
-    result.working.add(what, kInterestFormula,
-                       QStringLiteral("%1 × %2 × %3 ÷ 36 000").arg(money(capital), plainText(ratePercent), plainText(days)),
-                       money(result.value), centimeNote(Money::fromNumber(exact)));
+    Worked<Money> result;
+    result.value = figures::amountStep(
+        result.working, what, kInterestFormula,
+        QStringLiteral("%1 × %2 × %3 ÷ 36 000").arg(money(capital), plainText(ratePercent), plainText(days)), exact);
     return result;
 }
 
@@ -62,8 +62,7 @@ Worked<std::optional<Money>> capitalPlaced(Money interest, double ratePercent, d
         return result;
     }
     const double exact = (interest * 36000).toNumber() / divisor;
-    result.value = Money::fromNumber(exact);
-    w.add(what, formula, substituted, money(*result.value), centimeNote(Money::fromNumber(exact)));
+    result.value = figures::amountStep(w, what, formula, substituted, exact);
     return result;
 }
 
@@ -92,8 +91,7 @@ Worked<std::optional<Money>> capitalToPlace(Money estimatedValue, double ratePer
         return result;
     }
     const double exact = (estimatedValue.toNumber() * q) / s;
-    result.value = Money::fromNumber(exact);
-    w.add(what, formula, substituted, money(*result.value), centimeNote(Money::fromNumber(exact)));
+    result.value = figures::amountStep(w, what, formula, substituted, exact);
     return result;
 }
 

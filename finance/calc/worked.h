@@ -39,6 +39,16 @@ inline QString wholeOrZero(const QString &shown) { return shown.isEmpty() ? QStr
 
 inline const QString kNoResult = QStringLiteral("sans résultat : ");
 
+// The step that ends on an amount worked out as `exact`: the amount kept,
+// written as its field shows it, with its rounding said.
+inline Money amountStep(Working &w, const QString &what, const QString &formula, const QString &substituted,
+                        double exact)
+{
+    const Money value = Money::fromNumber(exact);
+    w.add(what, formula, substituted, money(value), centimeNote(value));
+    return value;
+}
+
 } // namespace figures
 
 } // namespace kalmora::finance
