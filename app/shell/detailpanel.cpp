@@ -6,8 +6,11 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -17,13 +20,42 @@ namespace {
 const QString kShownKey = QStringLiteral("detail/shown");
 const QString kAreaKey = QStringLiteral("detail/area");
 const QString kSizeKey = QStringLiteral("detail/size");
+// The panel's text: figures are laid out whole, a line never breaking inside
+// "1 000,00 F" (the thousands' and the sign's spaces shown as no-break
+// spaces); what is copied has the ordinary spaces the program writes.
+class DetailText final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    static QString shown(const QString &text)
+    {
+        static const QRegularExpression figureSpace(QStringLiteral("(?<=\\d) (?=\\d|F\\b|€|%)"));
+        return QString(text).replace(figureSpace, QString(kNoBreakSpace));
+    }
+    static QString written(QString shownText)
+    {
+        return shownText.replace(kNoBreakSpace, u' ').replace(QChar::ParagraphSeparator, u'\n');
+    }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+        data->setText(written(data->text()));
+        return data;
+    }
+
+private:
+    static constexpr QChar kNoBreakSpace{0x00A0};
+};
+
 } // namespace
 
 DetailPanel::DetailPanel(QWidget *parent) : QDockWidget(QStringLiteral("Détail du calcul"), parent)
 {
     setObjectName(QStringLiteral("dockDetail"));
     auto *body = new QWidget(this);
-    txtDetail = new QPlainTextEdit(body);
+    txtDetail = new DetailText(body);
     txtDetail->setObjectName(QStringLiteral("txtDetail"));
     txtDetail->setReadOnly(true);
     txtDetail->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -64,8 +96,8 @@ void DetailPanel::refresh()
     m_stale = false;
     const QString text = m_window && !m_window->working().isEmpty() ? withCurrencySign(m_window->working().text())
                                                                    : kNoWorkingText;
-    if (txtDetail->toPlainText() != text)
-        txtDetail->setPlainText(text);
+    if (DetailText::written(txtDetail->document()->toRawText()) != text)
+        txtDetail->setPlainText(DetailText::shown(text));
 }
 
 void DetailPanel::showEvent(QShowEvent *event)
@@ -75,15 +107,13 @@ void DetailPanel::showEvent(QShowEvent *event)
         refresh();
 }
 
-QString DetailPanel::text() const { return txtDetail->toPlainText(); }
+QString DetailPanel::text() const { return DetailText::written(txtDetail->toPlainText()); }
 
 // The selection when there is one, the whole working otherwise.
 void DetailPanel::cmdCopierClick()
 {
     const QString selected = txtDetail->textCursor().selectedText();
-    QString text = selected.isEmpty() ? txtDetail->toPlainText() : selected;
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(DetailText::written(selected.isEmpty() ? txtDetail->toPlainText() : selected));
 }
 
 void DetailPanel::f6Press()

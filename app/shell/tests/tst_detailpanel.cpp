@@ -7,9 +7,11 @@
 #include "shellwindows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace kalmora;
@@ -90,6 +92,24 @@ private slots:
         QVERIFY(panel->text().contains(QStringLiteral("829,19 F")));
         main.subWindow(CalcKind::Commercial)->close();
         QTRY_COMPARE(panel->text(), kNoWorkingText);
+    }
+
+    // A figure never breaks across two lines: its spaces are laid out as
+    // no-break spaces, and whatever is copied has the ordinary spaces.
+    void figuresStayWholeAndCopyAsWritten()
+    {
+        Kalmora main;
+        QVERIFY(showMain(main));
+        openByMenu(main, CalcKind::Commercial);
+        main.calcWindow(CalcKind::Commercial)->setWorking(vatWorking(QStringLiteral("1 000 829,19 F")));
+        main.findChild<QAction *>(QStringLiteral("mnuDetail"))->trigger();
+        auto *text = main.detailPanel()->findChild<QPlainTextEdit *>(QStringLiteral("txtDetail"));
+        QTRY_VERIFY(text->document()->toRawText().contains(QStringLiteral("1\u00A0000\u00A0829,19\u00A0F")));
+        QVERIFY(main.detailPanel()->text().contains(QStringLiteral("Montant HT = 1 000 829,19 F.")));
+        text->selectAll();
+        text->copy();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("TVA contenue dans un montant TTC\nMontant HT = 1 000 829,19 F."));
     }
 
     // F6 takes the focus to the panel's text and back to the field it was in.
