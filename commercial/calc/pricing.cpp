@@ -81,6 +81,16 @@ PriceStep majored(Working w, Money net, Money amount)
 
 QString percent(double rate) { return formatNumber(rate, kCumulatedRatePattern) + QStringLiteral(" %"); }
 
+// The amount a rate takes of `base` ("taux × base ÷ 100"), its step written.
+Money rateStep(Working &w, const QString &what, double ratePercent, Money base, const QString &baseWords)
+{
+    QString note;
+    const Money amount = toMoney(ratePercent * base.toNumber() / 100, &note);
+    w.add(what, QStringLiteral("taux × %1 ÷ 100").arg(baseWords),
+          QStringLiteral("%1 × %2 ÷ 100").arg(figure(ratePercent), figure(base)), money(amount), note);
+    return amount;
+}
+
 } // namespace
 
 QStringList markupRateItems()
@@ -131,10 +141,7 @@ PriceStep minorationByRate(Money gross, double ratePercent)
 {
     Working w = stage(QStringLiteral("Minoration par le cumul des taux de minoration"), kGross, gross);
     w.given(QStringLiteral("Cumul des taux de minoration"), percent(ratePercent));
-    QString note;
-    const Money amount = toMoney(ratePercent * gross.toNumber() / 100, &note);
-    w.add(QStringLiteral("Minoration"), QStringLiteral("taux × prix d'achat brut ÷ 100"),
-          QStringLiteral("%1 × %2 ÷ 100").arg(figure(ratePercent), figure(gross)), money(amount), note);
+    const Money amount = rateStep(w, QStringLiteral("Minoration"), ratePercent, gross, QStringLiteral("prix d'achat brut"));
     return minored(std::move(w), gross, amount);
 }
 
@@ -161,10 +168,7 @@ PriceStep majorationByRate(Money net, double ratePercent)
 {
     Working w = stage(QStringLiteral("Majoration par le cumul des taux de majoration"), kNetAfterMinoration, net);
     w.given(QStringLiteral("Cumul des taux de majoration"), percent(ratePercent));
-    QString note;
-    const Money amount = toMoney(ratePercent * net.toNumber() / 100, &note);
-    w.add(QStringLiteral("Majoration"), QStringLiteral("taux × montant net minoré ÷ 100"),
-          QStringLiteral("%1 × %2 ÷ 100").arg(figure(ratePercent), figure(net)), money(amount), note);
+    const Money amount = rateStep(w, QStringLiteral("Majoration"), ratePercent, net, QStringLiteral("montant net minoré"));
     return majored(std::move(w), net, amount);
 }
 
